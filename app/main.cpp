@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+#include "BuiltinArt.h"
+#include "PetFrm.h"
+#include "Program.h"
+#include "toolkit/QtServices.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nestorby"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The layout was made for these faces; map them to metric-compatible fonts we ship with.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    nb::QtRandom random;
+    nb::QtClock clock;
+    nb::QtDialogs dialogs;
+    nb::QtModal modal;
+    nb::QtSound sound;
+    nb::QtShell shell;
+    nb::Services services{random, clock, dialogs, modal, sound, shell, QApplication::applicationDirPath()};
+    nb::Program program(services);
+    QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
+    program.petFrm().show();
+    return application.exec();
+}

@@ -1,0 +1,235 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "Controls.h"
+#include "FormWidget.h"
+
+namespace nb {
+
+namespace {
+Qt::WindowFlags flagsFor(FormKind kind) {
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    return flags | (kind == FormKind::Main ? Qt::Window : Qt::Dialog);
+}
+}  // namespace
+
+Form::Form(Services& services, Form* owner, FormKind kind)
+    : services_(services), owner_(owner), kind_(kind) {
+    widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr,
+                                           flagsFor(kind));
+    widget_->setFixedSize(px(width_), px(height_));
+}
+
+Form::~Form() {
+    // Controls are members of subclasses and are gone by now; the widget's children with them.
+    graphics_.clear();
+}
+
+QWidget* Form::widget() { return widget_.get(); }
+
+void Form::setSize(int widthTwips, int heightTwips) {
+    if (widthTwips == width_ && heightTwips == height_) return;
+    width_ = widthTwips;
+    height_ = heightTwips;
+    widget_->setFixedSize(px(width_), px(height_));
+    Form_Resize();
+}
+
+void Form::move(int leftTwips, int topTwips) {
+    left_ = leftTwips;
+    top_ = topTwips;
+    widget_->move(px(left_), px(top_));
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    widget_->setWindowTitle(caption.isEmpty() ? QStringLiteral("Nestorby") : caption);
+}
+
+void Form::setBackColor(const QColor& color) {
+    backColor_ = color;
+    widget_->update();
+}
+
+void Form::setBorder(bool on) {
+    border_ = on;
+    widget_->update();
+}
+
+void Form::center() {
+    QRect area;
+    if (owner_ && owner_->visible()) {
+        area = owner_->widget()->frameGeometry();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    if (area.isEmpty()) return;
+    const QSize size(px(width_), px(height_));
+    const QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    left_ = at.x() * kTwipsPerPixel;
+    top_ = at.y() * kTwipsPerPixel;
+    widget_->move(at);
+}
+
+void Form::show() {
+    if (!visible_ && !shownOnce_) center();
+    else if (!visible_ && kind_ == FormKind::Dialog) center();
+    visible_ = true;
+    shownOnce_ = true;
+    widget_->setWindowModality(Qt::NonModal);
+    widget_->show();
+    widget_->raise();
+}
+
+void Form::showModal() {
+    if (!visible_) center();
+    visible_ = true;
+    shownOnce_ = true;
+    widget_->setWindowModality(Qt::ApplicationModal);
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    services_.modal.waitHidden(*this);
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    widget_->hide();
+    emit widget_->hidden();
+}
+
+void Form::noteHidden() {}
+
+void Form::noteRestored() {
+    if (!minimized()) Form_Resize();
+}
+
+void Form::setTopmost() {
+    // The window flags ask for it from the first show; nothing moves or resizes.
+}
+
+void Form::minimize() { widget_->showMinimized(); }
+
+bool Form::minimized() const { return widget_->isMinimized(); }
+
+void Form::addGraphic(GraphicControl* graphic) { graphics_.push_back(graphic); }
+
+void Form::removeGraphic(GraphicControl* graphic) {
+    std::erase(graphics_, graphic);
+}
+
+void Form::repaintTwips(const QRect& r) {
+    widget_->update(QRect(px(r.left()) - 2, px(r.top()) - 2, px(r.width()) + 5, px(r.height()) + 5));
+}
+
+void Form::paintGraphics(QPainter& painter, const QRect& pixelRect) {
+    for (GraphicControl* g : graphics_) {
+        if (g->visible() && g->pixelBounds().intersects(pixelRect)) g->paint(painter);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), form_(form) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), form_.backColor_);
+    form_.paintGraphics(painter, event->rect());
+    if (form_.border_) {
+        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    form_.Form_KeyDown(keyCodeOf(event->key()));
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    form_.Form_MouseMove(buttonState(event->buttons()), p.x() * kTwipsPerPixel,
+                         p.y() * kTwipsPerPixel);
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = true;
+    const QPoint p = event->position().toPoint();
+    form_.Form_MouseDown(buttonState(event->button()), p.x() * kTwipsPerPixel,
+                         p.y() * kTwipsPerPixel);
+}
+
+void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    form_.Form_MouseUp(buttonState(event->button()), p.x() * kTwipsPerPixel,
+                       p.y() * kTwipsPerPixel);
+    if (pressedInside_ && rect().contains(p)) form_.Form_Click();
+    pressedInside_ = false;
+}
+
+void FormWidget::mouseDoubleClickEvent(QMouseEvent*) { form_.Form_DblClick(); }
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    if (form_.Form_QueryUnload()) event->ignore();
+    else event->accept();
+}
+
+void FormWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) form_.noteRestored();
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int keyCodeOf(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 65 + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return 48 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+    }
+}
+
+int buttonState(int b) {
+    int state = 0;
+    if (b & Qt::LeftButton) state |= 1;
+    if (b & Qt::RightButton) state |= 2;
+    if (b & Qt::MiddleButton) state |= 4;
+    return state;
+}
+
+}  // namespace nb

@@ -1,0 +1,107 @@
+#pragma once
+// A window of the program. It keeps its size and position in twips, is created once and then
+// only shown and hidden, and turns toolkit events into the handler methods that its subclass
+// overrides (Form_Load, Form_KeyDown, ...).
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Services.h"
+
+class QWidget;
+class QPainter;
+
+namespace nb {
+
+class FormWidget;
+class GraphicControl;
+
+constexpr int kTwipsPerPixel = 15;
+inline int px(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+
+enum class FormKind { Main, Dialog };
+
+class Form {
+public:
+    Form(Services& services, Form* owner, FormKind kind = FormKind::Dialog);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Services& services() { return services_; }
+    QWidget* widget();
+    Form* owner() const { return owner_; }
+
+    int left() const { return left_; }
+    int top() const { return top_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int widthTwips, int heightTwips);
+    void setWidth(int w) { setSize(w, height_); }
+    void setHeight(int h) { setSize(width_, h); }
+    void move(int leftTwips, int topTwips);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
+    // Draws a fixed single border just inside the window's edge.
+    void setBorder(bool on);
+
+    bool visible() const { return visible_; }
+    void show();  // modeless
+    void showModal();  // returns once the window has been hidden
+    void hide();
+    void setTopmost();  // keep above all other windows; position and size stay
+    void minimize();
+    bool minimized() const;
+    bool hasBeenShown() const { return shownOnce_; }
+
+    // Event handlers; the toolkit calls them, tests may too.
+    virtual void Form_Load() {}
+    virtual void Form_Resize() {}
+    virtual bool Form_QueryUnload() { return false; }  // true cancels the close
+    virtual void Form_KeyDown(int keyCode) { (void)keyCode; }
+    virtual void Form_MouseMove(int button, int x, int y) { (void)button, (void)x, (void)y; }
+    virtual void Form_MouseDown(int button, int x, int y) { (void)button, (void)x, (void)y; }
+    virtual void Form_MouseUp(int button, int x, int y) { (void)button, (void)x, (void)y; }
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+
+    // Shapes and lines are drawn by the window itself, beneath its other controls.
+    void addGraphic(GraphicControl* graphic);
+    void removeGraphic(GraphicControl* graphic);
+    void repaintTwips(const QRect& twipsRect);
+    void paintGraphics(QPainter& painter, const QRect& pixelRect);
+
+    // For the toolkit: the widget's own state changes that happen outside our setters.
+    void noteHidden();
+    void noteRestored();
+
+private:
+    void center();
+
+    Services& services_;
+    Form* owner_;
+    FormKind kind_;
+    std::unique_ptr<FormWidget> widget_;
+    int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    QString caption_;
+    QColor backColor_ = Qt::white;
+    bool visible_ = false;
+    bool shownOnce_ = false;
+    bool border_ = true;
+    std::vector<GraphicControl*> graphics_;
+    friend class FormWidget;
+};
+
+// Maps a toolkit key to the program's key codes (13 Enter, 37-40 arrows, 65-90 letters, 192 the
+// key left of 1); 0 for keys without a code.
+int keyCodeOf(int qtKey);
+// The program's mouse button numbers: 1 left, 2 right, 4 middle, or-ed together.
+int buttonState(int qtButtons);
+
+}  // namespace nb

@@ -1,0 +1,33 @@
+#pragma once
+#include <QWidget>
+
+namespace nb {
+
+class Form;
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags);
+
+signals:
+    void hidden();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Form& form_;
+    bool pressedInside_ = false;
+};
+
+}  // namespace nb

@@ -1,0 +1,48 @@
+#include "Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace nb {
+
+double val(const QString& text) {
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    QString digits;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) digits += text[i++];
+    bool any = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        digits += text[i++];
+        any = true;
+    }
+    if (i < n && text[i] == u'.') {
+        digits += text[i++];
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+            digits += text[i++];
+            any = true;
+        }
+    }
+    if (!any) return 0;
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+int ival(const QString& text) {
+    const double v = std::trunc(val(text));
+    if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+QString str(long long n) { return QString::number(n); }
+
+QString savedNumber(double n) {
+    QString body = (n == std::trunc(n) && std::fabs(n) < 1e15)
+                       ? QString::number(static_cast<long long>(std::fabs(n)))
+                       : QString::number(std::fabs(n), 'g', 15);
+    return (n < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + body + QStringLiteral(" ");
+}
+
+}  // namespace nb

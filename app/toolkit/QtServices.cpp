@@ -1,0 +1,159 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTime>
+#include <QUrl>
+#include <chrono>
+
+#include "Controls.h"
+#include "Form.h"
+#include "FormWidget.h"
+
+namespace nb {
+
+QtRandom::QtRandom() { randomize(); }
+
+double QtRandom::rnd() { return std::generate_canonical<double, 53>(engine_); }
+
+void QtRandom::randomize() {
+    // Mixing in the generator's own state keeps two reseeds within one clock tick from
+    // repeating each other's draws.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const unsigned long long a = static_cast<unsigned long long>(now), b = engine_();
+    std::seed_seq seq{static_cast<unsigned>(a), static_cast<unsigned>(a >> 32), static_cast<unsigned>(b),
+                      static_cast<unsigned>(b >> 32)};
+    engine_.seed(seq);
+}
+
+TimeOfDay QtClock::now() {
+    const int h24 = QTime::currentTime().hour();
+    TimeOfDay t;
+    t.pm = h24 >= 12;
+    t.hour = h24 % 12 == 0 ? 12 : h24 % 12;
+    return t;
+}
+
+int QtDialogs::msgBox(const QString& text, int buttons, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QStringLiteral("Nestorby") : title, text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    QAbstractButton* yes = nullptr;
+    QAbstractButton* no = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QAbstractButton* ok = nullptr;
+    switch (buttons) {
+    case vbYesNoCancel:
+        yes = box.addButton(QMessageBox::Yes);
+        no = box.addButton(QMessageBox::No);
+        cancel = box.addButton(QMessageBox::Cancel);
+        box.setEscapeButton(cancel);
+        break;
+    case vbYesNo:
+        yes = box.addButton(QMessageBox::Yes);
+        no = box.addButton(QMessageBox::No);
+        box.setEscapeButton(no);
+        break;
+    default:
+        ok = box.addButton(QMessageBox::Ok);
+        box.setEscapeButton(ok);
+        break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == yes) return vbYes;
+    if (clicked && clicked == no) return vbNo;
+    if (clicked && clicked == cancel) return vbCancel;
+    if (buttons == vbYesNoCancel) return vbCancel;
+    if (buttons == vbYesNo) return vbNo;
+    return vbOK;
+}
+
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
+    return out.isEmpty() ? filter : out.join(QStringLiteral(";;"));
+}
+
+std::optional<QString> QtDialogs::openFile(Form* owner, const QString& filter, const QString& folder) {
+    QFileDialog dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogs::saveFile(Form* owner, const QString& filter, const QString& folder) {
+    QFileDialog dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The program asks its own overwrite question and adds its own extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void QtDialogs::popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) {
+    QMenu popup(menu.caption(), form.widget());
+    QAction* chosen = nullptr;
+    std::vector<std::pair<QAction*, QString>> actions;
+    for (const PopupMenu::Item& item : menu.items()) {
+        QAction* a = popup.addAction(item.caption);
+        a->setEnabled(item.enabled);
+        actions.emplace_back(a, item.name);
+    }
+    chosen = popup.exec(form.widget()->mapToGlobal(QPoint(px(xTwips), px(yTwips))));
+    for (const auto& [action, name] : actions) {
+        if (action == chosen) {
+            menu.choose(name);
+            break;
+        }
+    }
+}
+
+void QtModal::waitHidden(Form& form) {
+    if (!form.visible() || ending_) return;
+    QEventLoop loop;
+    auto* w = static_cast<FormWidget*>(form.widget());
+    QObject::connect(w, &FormWidget::hidden, &loop, &QEventLoop::quit);
+    loops_.push_back(&loop);
+    loop.exec();
+    loops_.pop_back();
+}
+
+void QtModal::endProgram() {
+    ending_ = true;
+    for (QEventLoop* loop : loops_) loop->exit(0);
+    QCoreApplication::exit(0);
+}
+
+QtSound::QtSound() = default;
+QtSound::~QtSound() = default;
+
+void QtSound::play(const QString& path) {
+    // Made at the first sound, so start-up does not pay for the audio back end.
+    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+    effect_->stop();
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (effect_->source() != url) effect_->setSource(url);
+    effect_->play();
+}
+
+bool QtShell::open(const QString& target) {
+    const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace nb

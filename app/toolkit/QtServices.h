@@ -1,0 +1,67 @@
+#pragma once
+// The services as the running program has them: the real clock, a seeded generator, Qt's
+// dialogs, nested event loops, Qt Multimedia and the desktop's own viewer.
+#include <QObject>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "Services.h"
+
+class QEventLoop;
+class QSoundEffect;
+
+namespace nb {
+
+class QtRandom : public Random {
+public:
+    QtRandom();
+    double rnd() override;
+    void randomize() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+class QtClock : public Clock {
+public:
+    TimeOfDay now() override;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    int msgBox(const QString& text, int buttons, const QString& title) override;
+    std::optional<QString> openFile(Form* owner, const QString& filter, const QString& folder) override;
+    std::optional<QString> saveFile(Form* owner, const QString& filter, const QString& folder) override;
+    void popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) override;
+};
+
+class QtModal : public Modal {
+public:
+    void waitHidden(Form& form) override;
+    void endProgram() override;
+
+private:
+    std::vector<QEventLoop*> loops_;
+    bool ending_ = false;
+};
+
+class QtSound : public Sound {
+public:
+    QtSound();
+    ~QtSound() override;
+    void play(const QString& path) override;
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+class QtShell : public Shell {
+public:
+    bool open(const QString& target) override;
+};
+
+// Turns a filter written as "Text|pattern" into the form the toolkit's file dialogs take.
+QString qtFilter(const QString& filter);
+
+}  // namespace nb

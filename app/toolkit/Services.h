@@ -1,0 +1,83 @@
+#pragma once
+// Everything the program asks of its surroundings. The program gets one Services bundle and
+// never reaches for the clock, a random generator, a dialog, the sound card or the shell itself,
+// so every rule can be run at any hour, with any draw, without a screen or a sound card.
+#include <QString>
+#include <optional>
+
+namespace nb {
+
+class Form;
+class PopupMenu;
+
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double rnd() = 0;  // uniform in [0, 1)
+    virtual void randomize() = 0;  // reseed from the clock
+};
+
+struct TimeOfDay {
+    int hour = 12;  // 1 to 12
+    bool pm = true;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TimeOfDay now() = 0;
+};
+
+// Message box buttons and answers, numbered as the program's rules speak of them.
+enum MsgButtons { vbOKOnly = 0, vbYesNoCancel = 3, vbYesNo = 4 };
+enum MsgAnswer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // An empty title gives the program's name.
+    virtual int msgBox(const QString& text, int buttons = vbOKOnly, const QString& title = {}) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> openFile(Form* owner, const QString& filter,
+                                            const QString& folder) = 0;
+    virtual std::optional<QString> saveFile(Form* owner, const QString& filter,
+                                            const QString& folder) = 0;
+    // Pops up a menu at a point of a window (twips); returns when the menu has gone, after the
+    // chosen item's action has run.
+    virtual void popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) = 0;
+};
+
+class Modal {
+public:
+    virtual ~Modal() = default;
+    // Returns once the form has been hidden.
+    virtual void waitHidden(Form& form) = 0;
+    // Ends the program at once.
+    virtual void endProgram() = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Starts playing a WAV file without waiting for it; a new sound replaces one still playing.
+    virtual void play(const QString& path) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Asks the desktop to open a document or web page; false when it could not.
+    virtual bool open(const QString& target) = 0;
+};
+
+struct Services {
+    Random& random;
+    Clock& clock;
+    Dialogs& dialogs;
+    Modal& modal;
+    Sound& sound;
+    Shell& shell;
+    QString appDir;  // the program's own folder, without a separator at its end
+};
+
+}  // namespace nb

@@ -1,0 +1,32 @@
+#include "GameForm.h"
+
+#include <QWidget>
+
+#include "app/BuiltinArt.h"
+#include "app/PetFrm.h"
+#include "app/Program.h"
+
+namespace nb {
+
+GameForm::GameForm(Program& program, int widthTwips, int heightTwips)
+    : Form(program.services, &program.petFrm()), app(program) {
+    setSize(widthTwips, heightTwips);
+    XUp.setPicture(artwork(QStringLiteral("gameXUp")));
+    XDown.setPicture(artwork(QStringLiteral("gameXDown")));
+}
+
+void GameForm::setUpClose(int left, int top) {
+    Image& c = Clos;
+    c.widget()->raise();
+    c.setBounds(left, top, 360, 360);
+    c.setPicture(XUp.picture());
+    c.on.mouseDown = [this](int, int, int) { Clos_MouseDown(); };
+    c.on.mouseUp = [this](int, int, int) { Clos_MouseUp(); };
+    c.on.click = [this] { Clos_Click(); };
+}
+
+void GameForm::PlaySound(const QString& path) { app.petFrm().PlaySound(path); }
+
+void GameForm::SetCompletion(const QString& flag) { app.petFrm().Clos.setTag(flag); }
+
+}  // namespace nb

@@ -1,0 +1,33 @@
+#pragma once
+// What every game window has: a close button with two faces, refusal to be closed any other
+// way, and the program's one sound routine.
+#include "app/toolkit/Controls.h"
+#include "app/toolkit/Form.h"
+
+namespace nb {
+
+class Program;
+
+class GameForm : public Form {
+public:
+    GameForm(Program& app, int widthTwips, int heightTwips);
+    Program& app;
+
+    Image Clos{this, true};
+    Image XUp{nullptr, true}, XDown{nullptr, true};
+
+    bool Form_QueryUnload() override { return true; }
+    void Clos_MouseDown() { Clos.setPicture(XDown.picture()); }
+    void Clos_MouseUp() { Clos.setPicture(XUp.picture()); }
+    // Each game resets what it needs, sets the completion flag to "0" and hides the window.
+    virtual void Clos_Click() = 0;
+    void PlaySound(const QString& path);
+    // The completion flag of the running game.
+    void SetCompletion(const QString& flag);
+
+protected:
+    // Call at the end of a subclass's constructor: the close button goes above everything else.
+    void setUpClose(int left, int top);
+};
+
+}  // namespace nb

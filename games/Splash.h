@@ -1,0 +1,25 @@
+#pragma once
+// The title card shown for a moment before each game.
+#include "app/toolkit/Controls.h"
+#include "app/toolkit/Form.h"
+
+namespace nb {
+
+class Program;
+
+class frmSplash : public Form {
+public:
+    explicit frmSplash(Program& app);
+    Program& app;
+
+    Image Centipet, Dodge, Gobbles, Labrynth, Memory, Pacpet, Whack;
+    Image Pic{this};
+    Timer Timer1;
+
+    void Form_KeyDown(int keyCode) override;
+    void Timer1_Timer();
+    void Pic_Click();
+    void EndCard();
+};
+
+}  // namespace nb

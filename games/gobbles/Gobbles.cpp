@@ -1,0 +1,86 @@
+// Gobbles: steer the pet with the arrow keys and eat five pieces of food; running off the field
+// loses the bites so far.
+#include "app/PetFrm.h"
+#include "app/Program.h"
+#include "app/toolkit/Numbers.h"
+#include "games/GameWindows.h"
+
+namespace nb {
+
+namespace {
+constexpr int kFieldLimit = 3130;
+}
+
+void FeedFrm::SetUp() {
+    Timer1.setEnabled(true);
+    Pet.setPicture(E.picture());
+    Pet.setTag(QString());
+    Label1.setCaption(QStringLiteral("0"));
+    Pet.move(0, 0);
+}
+
+void FeedFrm::Form_KeyDown(int keyCode) {
+    switch (keyCode) {
+    case 37: Pet.setTag(QStringLiteral("Left")); break;
+    case 38: Pet.setTag(QStringLiteral("Up")); break;
+    case 39: Pet.setTag(QStringLiteral("Right")); break;
+    case 40: Pet.setTag(QStringLiteral("Down")); break;
+    default: break;
+    }
+}
+
+void FeedFrm::Timer1_Timer() {
+    PetFrm& main = app.petFrm();
+    const int s = 80 + 30 * ival(Label1.caption());
+    const QString& dir = Pet.tag();
+    if (dir == QStringLiteral("Right")) {
+        Pet.setLeft(Pet.left() + s);
+        Pet.setPicture(E.picture());
+    } else if (dir == QStringLiteral("Left")) {
+        Pet.setLeft(Pet.left() - s);
+        Pet.setPicture(W.picture());
+    } else if (dir == QStringLiteral("Up")) {
+        Pet.setTop(Pet.top() - s);
+        Pet.setPicture(N.picture());
+    } else if (dir == QStringLiteral("Down")) {
+        Pet.setTop(Pet.top() + s);
+        Pet.setPicture(S.picture());
+    }
+
+    if (Pet.top() - 50 < Food.top() && Food.top() < Pet.top() + 425 && Pet.left() - 50 < Food.left() &&
+        Food.left() < Pet.left() + 425) {
+        Label1.setCaption(str(ival(Label1.caption()) + 1));
+        Food.setVisible(false);
+        PlaySound(main.SoundGulp.caption());
+    }
+
+    if (!Food.visible()) {
+        Random& random = services().random;
+        random.randomize();
+        Food.setTop(static_cast<int>(3100 * random.rnd()) + 200);
+        Food.setLeft(static_cast<int>(3100 * random.rnd()) + 200);
+        Food.setVisible(true);
+    }
+
+    if (ival(Label1.caption()) >= 5) {
+        PlaySound(main.SoundYay.caption());
+        Timer1.setEnabled(false);
+        hide();
+    }
+
+    if (Pet.left() < 0 || Pet.top() < 0 || Pet.left() > kFieldLimit || Pet.top() > kFieldLimit) {
+        PlaySound(main.SoundNo.caption());
+        Pet.move(0, 0);
+        Pet.setTag(QString());
+        Label1.setCaption(QStringLiteral("0"));
+        Food.setVisible(false);
+    }
+}
+
+void FeedFrm::Clos_Click() {
+    Timer1.setEnabled(false);
+    SetCompletion(QStringLiteral("0"));
+    hide();
+}
+
+}  // namespace nb

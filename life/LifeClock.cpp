@@ -1,0 +1,109 @@
+// The life tick (age, neglect, death) and the needs tick (the meters' rules) of the main window.
+#include "app/PetFrm.h"
+#include "app/toolkit/Numbers.h"
+
+namespace nb {
+
+namespace {
+
+constexpr int kFloor = 100;
+constexpr int kRestCap = 2500;
+
+// Lowers a meter and holds it at the floor before anyone reads it again.
+void lower(Shape& meter, int n) {
+    int h = meter.height() - n;
+    if (h <= kFloor) h = kFloor;
+    meter.setHeight(h);
+}
+
+}  // namespace
+
+void PetFrm::Timer1_Timer() {
+    Age.setCaption(str(static_cast<long long>(age()) + 1));
+    if (Hungry.height() < 200 && Tired.height() < 200 && Joy.height() < 200 && Healthy.height() < 200)
+        Clock.setTag(str(static_cast<long long>(ival(Clock.tag())) + 1));
+
+    const bool oldAge = maxAge() <= age();
+    if (oldAge || ival(Clock.tag()) >= 5) {
+        if (oldAge) Age.setCaption(Age.tag());
+        Pet.setPicture(Dead.picture());
+        SetTimers(false);
+        Edit.setEnabled(false);
+        Food.setEnabled(false);
+        Sleep.setEnabled(false);
+        Happy.setEnabled(false);
+        Health.setEnabled(false);
+    }
+}
+
+void PetFrm::Timer2_Timer() {
+    if (maxAge() <= age()) {
+        Age.setCaption(Age.tag());
+        Pet.setPicture(Dead.picture());
+        SetTimers(false);
+        Food.setEnabled(false);
+        Sleep.setEnabled(false);
+        Happy.setEnabled(false);
+        Health.setEnabled(false);
+    }
+
+    const TimeOfDay t = services().clock.now();
+    const int h = t.hour;
+    const bool am = !t.pm, pm = t.pm;
+    // No game is running exactly while the animation timer runs.
+    const bool noGame = Timer3.enabled();
+
+    if (Hungry.height() > kFloor) lower(Hungry, 30);
+    lower(Hungry, 0);
+    if (noGame) {
+        if (am && h >= 7 && h <= 8) lower(Hungry, 25);
+        if (am && h == 11) lower(Hungry, 25);
+        if (pm && h == 12) lower(Hungry, 25);
+        if (pm && h >= 6 && h <= 7) lower(Hungry, 25);
+    }
+
+    if (!Asleep()) {
+        if (Tired.height() > kFloor) lower(Tired, 20);
+        lower(Tired, 0);
+        if (noGame) {
+            if (am && h < 5) lower(Tired, 25);
+            if (am && h < 7) lower(Tired, 25);
+            if (pm && h > 8) lower(Tired, 25);
+            if (pm && h > 10) lower(Tired, 25);
+        }
+    } else {
+        Tired.setHeight(Tired.height() + 150);
+    }
+    if (Tired.height() > kRestCap) {
+        Tired.setHeight(kRestCap);
+        Sleep_Click();
+    }
+
+    if (Joy.height() > kFloor) lower(Joy, 10);
+    lower(Joy, 0);
+    if (noGame) {
+        if (Hungry.height() < 1500) lower(Joy, 25);
+        if (Hungry.height() < 500) lower(Joy, 25);
+        if (Tired.height() < 1500) lower(Joy, 25);
+        if (Tired.height() < 500) lower(Joy, 25);
+    }
+
+    if (Healthy.height() > kFloor) lower(Healthy, 10);
+    if (Hungry.height() < 1500) lower(Healthy, 25);
+    lower(Healthy, 0);
+    if (noGame) {
+        if (Hungry.height() < 500) lower(Healthy, 25);
+        if (Tired.height() < 1500) lower(Healthy, 25);
+        if (Tired.height() < 500) lower(Healthy, 25);
+        if (Joy.height() < 1000) lower(Healthy, 50);
+    }
+
+    if (age() < 3) {
+        Hungry.setHeight(1500);
+        Tired.setHeight(1500);
+        Joy.setHeight(1500);
+        Healthy.setHeight(1500);
+    }
+}
+
+}  // namespace nb

@@ -1,0 +1,82 @@
+// Going to sleep and waking, the pet's random sounds, and the one routine that plays every
+// sound of the program.
+#include <QFile>
+#include <algorithm>
+
+#include "app/PetFrm.h"
+
+namespace nb {
+
+namespace {
+const QString kAsleepTip = QStringLiteral("Fatigue (Wake Up)");
+const QString kAwakeTip = QStringLiteral("Fatigue (Go To Sleep)");
+}  // namespace
+
+bool PetFrm::Asleep() const { return Sleep.toolTip() == kAsleepTip; }
+
+void PetFrm::Sleep_Click() {
+    if (ShowsSleepFace()) {
+        Sleep.setPicture(waken.picture());
+        Sleep.setToolTip(kAsleepTip);
+        Pet.setPicture(Move1(5).picture());
+        Move1(5).setTag(QStringLiteral("Down"));
+        X = 5;
+        Timer3.setInterval(50);
+        Timer3.setEnabled(false);
+        Timer3.setEnabled(true);
+        Timer4_Timer();
+        Food.setEnabled(false);
+        Happy.setEnabled(false);
+        Health.setEnabled(false);
+    } else if (ShowsWakeFace()) {
+        Sleep.setPicture(sleepn.picture());
+        Sleep.setToolTip(kAwakeTip);
+        Pet.setPicture(Standard.picture());
+        Move1(5).setTag(QString());
+        Food.setEnabled(true);
+        Happy.setEnabled(true);
+        Health.setEnabled(true);
+    }
+}
+
+void PetFrm::Timer4_Timer() {
+    if (Timer4.tag() == QStringLiteral("Off")) return;
+    Random& random = services().random;
+
+    const long long lo = static_cast<long long>(Smin) * 1000;
+    const long long hi = static_cast<long long>(Smax) * 1000;
+    if (hi > lo) {
+        long long w;
+        do {
+            w = static_cast<long long>(random.rnd() * static_cast<double>(hi));
+            Timer4.setInterval(static_cast<int>(std::min<long long>(w, 24LL * 3600 * 1000)));
+        } while (w < lo);
+    } else {
+        // Settings out of order (a saved pet can bring them): the pause is the one value that
+        // both allow, and never under a second.
+        Timer4.setInterval(static_cast<int>(std::clamp<long long>(std::max(hi, lo), 1000, 24LL * 3600 * 1000)));
+    }
+
+    const int n = static_cast<int>(100 * random.rnd());
+    const int k = (11 - n % 10) % 10 == 0 ? 10 : (11 - n % 10) % 10;
+    Label* slot = &SoundSlot(k);
+    if (age() < 1) slot = &Sound0;
+    if (Asleep()) {
+        slot = &SoundSleep;
+        Timer4.setInterval(2400);
+        Timer4.setEnabled(false);
+        Timer4.setEnabled(true);
+    }
+    PlaySound(slot->caption());
+}
+
+void PetFrm::PlaySound(const QString& strPathFileName) {
+    if (Timer4.tag() == QStringLiteral("Off")) return;
+    if (strPathFileName.isEmpty()) return;
+    QFile file(strPathFileName);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    file.close();
+    services().sound.play(strPathFileName);
+}
+
+}  // namespace nb

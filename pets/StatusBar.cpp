@@ -1,0 +1,195 @@
+#include "StatusBar.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "CharacterRecord.h"
+#include "app/PetFrm.h"
+#include "app/Program.h"
+#include "dialogs/AboutPet.h"
+#include "games/GameWindows.h"
+#include "pets/DatDialog.h"
+
+namespace nb {
+
+StatusBar::StatusBar(Program& program) : Form(program.services, &program.petFrm()), app(program) {
+    setSize(3555, 1440);
+    setBackColor(rgb(0x36BCFC));
+    Total.setBounds(75, 825, 3400, 540);
+    Total.setFillColor(rgb(0xF9F977));
+    Progress.setBounds(75, 825, 15, 540);
+    Progress.setFillColor(rgb(0x0332AD));
+    Loading.setBounds(225, 75, 3090, 765);
+    Loading.setCaption(QStringLiteral("Loading..."));
+    Loading.setAlignment(Qt::AlignCenter);
+    Loading.setFont({QStringLiteral("Times New Roman"), 26.25, true});
+    Loading.setWordWrap(false);
+    Timer1.setInterval(1000);
+    Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+void StatusBar::Timer1_Timer() { LoadPet(); }
+
+void StatusBar::AddOne() {
+    Progress.setWidth(Progress.width() + 50);
+    // The whole loading runs in one tick; painting the bar now lets the user see it grow.
+    if (visible()) widget()->repaint();
+}
+
+bool StatusBar::loadInto(Image& target, const QString& fileName) {
+    Picture picture;
+    if (!Picture::load(Paath + Slash + fileName, &picture)) return false;
+    target.setPicture(picture);
+    return true;
+}
+
+void StatusBar::fail() {
+    services().dialogs.msgBox(QStringLiteral(
+        "Error Loading Character Files. One or more of the required files for the specified "
+        "character are missing. Please reinstall the character's files into the original "
+        "directory and try again."));
+    app.datDialog().Load.setTag(QStringLiteral("False"));
+    hide();
+    Progress.setWidth(0);
+}
+
+void StatusBar::LoadPet() {
+    Timer1.setEnabled(false);
+    PetFrm& pet = app.petFrm();
+    pet.Food.setEnabled(false);
+    pet.Sleep.setEnabled(false);
+    pet.Happy.setEnabled(false);
+    pet.Health.setEnabled(false);
+    pet.Edit.setEnabled(true);
+
+    pet.PetName.setCaption(PetName);
+    pet.PetAuthor.setCaption(PetAuthor);
+    pet.PetDate.setCaption(PetDate);
+    pet.PetDesc.setCaption(PetDesc);
+    pet.PetExt.setCaption(PetExt);
+    pet.OtherExt.setCaption(OtherExt);
+    pet.Age.setTag(MaxAge);
+    app.aboutPet().MaxAge.setCaption(MaxAge);
+    pet.PetDir.setCaption(Paath + Slash);
+
+    const QString ext = QStringLiteral(".") + PetExt;
+    const QString other = QStringLiteral(".") + OtherExt;
+
+    if (!loadInto(pet.Standard, QStringLiteral("standard") + ext)) return fail();
+    if (!loadInto(pet.Dead, QStringLiteral("dead") + ext)) return fail();
+    AddOne();
+
+    const QString dir = Paath + Slash;
+    pet.Sound0.setCaption(dir + QStringLiteral("soundegg.wav"));
+    for (int k = 1; k <= 10; ++k) pet.SoundSlot(k).setCaption(dir + QStringLiteral("sound%1.wav").arg(k));
+    pet.SoundWhack.setCaption(dir + QStringLiteral("soundwhack.wav"));
+    pet.SoundYay.setCaption(dir + QStringLiteral("soundyes.wav"));
+    pet.SoundNo.setCaption(dir + QStringLiteral("soundno.wav"));
+    pet.SoundZap.setCaption(dir + QStringLiteral("soundzap.wav"));
+    pet.SoundGulp.setCaption(dir + QStringLiteral("soundgulp.wav"));
+    pet.SoundSleep.setCaption(dir + QStringLiteral("soundsleep.wav"));
+    pet.SoundClick.setCaption(dir + QStringLiteral("soundclick.wav"));
+    pet.SoundFly.setCaption(dir + QStringLiteral("soundfly.wav"));
+
+    static const char* const letters[9] = {"a", "b", "c", "d", "e", "sleep", "f", "g", "h"};
+    for (int r = 0; r <= 8; ++r) {
+        const int frames = r >= 6 ? 10 : 5;
+        for (int k = 1; k <= frames; ++k) {
+            if (!loadInto(pet.Move(k)(r), QString::fromLatin1(letters[r]) + QString::number(k) + ext))
+                return fail();
+            if (k % 2 == 0) AddOne();
+        }
+    }
+    for (int i = 0; i <= 4; ++i) {
+        if (!loadInto(pet.Egg(i), QStringLiteral("egg%1").arg(i + 1) + ext)) return fail();
+        if (i == 1 || i == 3) AddOne();
+    }
+    for (int i = 0; i <= 4; ++i) {
+        if (!loadInto(pet.Foo(i), QStringLiteral("memory%1").arg(i + 1) + other)) return fail();
+        if (i == 1 || i == 3) AddOne();
+    }
+
+    FeedFrm& feed = app.feedFrm();
+    FlyFrm& fly = app.flyFrm();
+    MazeFrm& maze = app.mazeFrm();
+    PacFrm& pac = app.pacFrm();
+    WhackFrm& whack = app.whackFrm();
+    ZapFrm& zap = app.zapFrm();
+    HuntFrm& hunt = app.huntFrm();
+
+    struct Step {
+        const char* file;
+        Image* first;
+        Image* second;
+        bool counts;
+    };
+    const Step steps[] = {
+        {"gobbles", &feed.Food, nullptr, true},     {"northbig", &feed.N, nullptr, true},
+        {"southbig", &feed.S, nullptr, true},       {"eastbig", &feed.E, nullptr, true},
+        {"westbig", &feed.W, nullptr, true},        {"dodge", &fly.Dragon, nullptr, true},
+        {"block1", &fly.Block(1), nullptr, true},   {"block2", &fly.Block(2), nullptr, true},
+        {"block3", &fly.Block(3), nullptr, true},   {"block4", &fly.Block(4), nullptr, true},
+        {"block5", &fly.Block(5), nullptr, true},   {"eastlittle", &maze.Pet, nullptr, true},
+        {"northlittle", &maze.N, nullptr, true},    {"southlittle", &maze.S, nullptr, true},
+        {"eastlittle", &maze.E, nullptr, true},     {"westlittle", &maze.W, nullptr, true},
+        {"northbig", &pac.Pet, nullptr, true},      {"northbig", &pac.N, nullptr, true},
+        {"southbig", &pac.S, nullptr, true},        {"eastbig", &pac.E, nullptr, true},
+        {"westbig", &pac.W, nullptr, true},         {"pacpet1", &pac.Food(0), nullptr, true},
+        {"pacpet2", &pac.Food(1), nullptr, true},   {"pacpet3", &pac.Food(2), nullptr, true},
+        {"food1", &whack.Pop(0), nullptr, true},    {"food2", &whack.Pop(1), nullptr, true},
+        {"food3", &whack.Pop(2), nullptr, true},    {"food4", &whack.Pop(3), nullptr, true},
+        {"food5", &whack.Pop(4), nullptr, true},    {"food1", &whack.Pop(5), nullptr, true},
+        {"monster1", &zap.Monster(0), &zap.Retrieve(0), true},
+        {"monster2", &zap.Monster(1), &zap.Retrieve(1), true},
+        {"monster3", &zap.Monster(2), &zap.Retrieve(2), true},
+        {"centipet", &zap.Pet, &zap.Retrieve(3), true},
+        {"boom", &zap.Boom, nullptr, true},         {"petboom", &zap.PetBoom, nullptr, false},
+        {"bullet", &zap.Bullet, nullptr, false},    {"mbullet", &zap.MBullet, nullptr, false},
+    };
+    for (const Step& s : steps) {
+        const QString name = QString::fromLatin1(s.file) + other;
+        // A row that names two controls reads the file once for each.
+        if (!loadInto(*s.first, name)) return fail();
+        if (s.second && !loadInto(*s.second, name)) return fail();
+        if (s.counts) AddOne();
+    }
+
+    struct Colour {
+        const QString& text;
+        std::function<void(const QColor&)> apply;
+    };
+    const Colour colours[] = {
+        {GobblesBG, [&](const QColor& c) { feed.setBackColor(c); }},
+        {DodgeBG, [&](const QColor& c) { fly.setBackColor(c); }},
+        {MemoryBG, [&](const QColor& c) { hunt.setBackColor(c); }},
+        {LabrynthBG, [&](const QColor& c) { maze.setBackColor(c); }},
+        {LabrynthFG, [&](const QColor& c) {
+             for (int i = 0; i <= 89; ++i) maze.V(i).setColor(c);
+             for (int i = 0; i <= 89; ++i) maze.H(i).setColor(c);
+         }},
+        {PacPetBG, [&](const QColor& c) { pac.setBackColor(c); }},
+        {PacPetFG, [&](const QColor& c) {
+             pac.Line1.setColor(c);
+             pac.Line2.setColor(c);
+             pac.Line3.setColor(c);
+             pac.Line4.setColor(c);
+         }},
+        {WhackBG, [&](const QColor& c) { whack.setBackColor(c); }},
+        {WhackFG, [&](const QColor& c) {
+             for (int i = 0; i <= 5; ++i) whack.Hole(i).setFillColor(c);
+         }},
+        {CentipetBG, [&](const QColor& c) { zap.setBackColor(c); }},
+    };
+    for (const Colour& c : colours) {
+        const std::optional<QColor> colour = colourFromText(c.text);
+        if (!colour) return fail();
+        c.apply(*colour);
+    }
+
+    pet.Clock.setTag(QStringLiteral("0"));
+    AddOne();
+    hide();
+    Progress.setWidth(0);
+}
+
+}  // namespace nb

@@ -1,0 +1,165 @@
+#include "FakeServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "app/PetFrm.h"
+#include "pets/CharacterRecord.h"
+#include "pets/DatDialog.h"
+#include "pets/StatusBar.h"
+
+namespace nb::test {
+
+double FakeRandom::rnd() {
+    if (queue.empty()) {
+        if (fallback) return *fallback;
+        ADD_FAILURE() << "the scripted random numbers ran out";
+        return 0.0;
+    }
+    const double v = queue.front();
+    queue.pop_front();
+    return v;
+}
+
+int FakeDialogs::msgBox(const QString& text, int buttons, const QString& title) {
+    messages.push_back({text, buttons, title});
+    if (answers.empty()) return buttons == vbOKOnly ? vbOK : buttons == vbYesNo ? vbYes : vbYes;
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<QString> FakeDialogs::openFile(Form*, const QString& filter, const QString& folder) {
+    fileFilters << filter;
+    fileFolders << folder;
+    if (files.empty()) {
+        ADD_FAILURE() << "an open dialog was shown without a scripted answer";
+        return std::nullopt;
+    }
+    auto r = files.front();
+    files.pop_front();
+    return r;
+}
+
+std::optional<QString> FakeDialogs::saveFile(Form* owner, const QString& filter, const QString& folder) {
+    return openFile(owner, filter, folder);
+}
+
+void FakeDialogs::popupMenu(Form&, PopupMenu& menu, int x, int y) {
+    popups.push_back({menu.caption(), x, y});
+    if (!menuChoices.empty()) {
+        const QString name = menuChoices.front();
+        menuChoices.pop_front();
+        menu.choose(name);
+    }
+}
+
+void FakeModal::waitHidden(Form& form) {
+    shown.push_back(&form);
+    if (drivers.empty()) {
+        ADD_FAILURE() << "a modal window was shown without a driver";
+        form.hide();
+        return;
+    }
+    Driver d = std::move(drivers.front());
+    drivers.pop_front();
+    d(form);
+    if (form.visible()) {
+        ADD_FAILURE() << "the driver left a modal window up";
+        form.hide();
+    }
+}
+
+Fixture::Fixture()
+    : services{random, clock, dialogs, modal, sound, shell, dir.path()},
+      program(std::make_unique<Program>(services)) {}
+
+Fixture::~Fixture() { program.reset(); }
+
+PetFrm& Fixture::pet() { return program->petFrm(); }
+
+QStringList characterPictureNames(const QString& petExt, const QString& otherExt) {
+    QStringList names;
+    const QString p = QStringLiteral(".") + petExt, o = QStringLiteral(".") + otherExt;
+    names << QStringLiteral("standard") + p << QStringLiteral("dead") + p;
+    const char* letters[9] = {"a", "b", "c", "d", "e", "sleep", "f", "g", "h"};
+    for (int r = 0; r <= 8; ++r)
+        for (int k = 1; k <= (r >= 6 ? 10 : 5); ++k) names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
+    for (int i = 1; i <= 5; ++i) names << QStringLiteral("egg%1").arg(i) + p;
+    for (int i = 1; i <= 5; ++i) names << QStringLiteral("memory%1").arg(i) + o;
+    for (const char* n : {"gobbles", "northbig", "southbig", "eastbig", "westbig", "dodge", "block1", "block2",
+                          "block3", "block4", "block5", "northlittle", "southlittle", "eastlittle",
+                          "westlittle", "pacpet1", "pacpet2", "pacpet3", "food1", "food2", "food3", "food4",
+                          "food5", "monster1", "monster2", "monster3", "centipet", "boom", "petboom", "bullet",
+                          "mbullet"})
+        names << QString::fromLatin1(n) + o;
+    names << QStringLiteral("preview") + p;
+    return names;
+}
+
+QStringList characterSoundNames() {
+    QStringList names{QStringLiteral("soundegg.wav")};
+    for (int i = 1; i <= 10; ++i) names << QStringLiteral("sound%1.wav").arg(i);
+    for (const char* n : {"soundwhack", "soundyes", "soundno", "soundzap", "soundgulp", "soundsleep",
+                          "soundclick", "soundfly"})
+        names << QString::fromLatin1(n) + QStringLiteral(".wav");
+    return names;
+}
+
+void writeCharacter(const QString& folder, const CharacterSpec& spec) {
+    QDir().mkpath(folder);
+    int n = 0;
+    for (const QString& name : characterPictureNames(spec.petExt, spec.otherExt)) {
+        ++n;
+        if (spec.skip.contains(name)) continue;
+        QImage image(4 + n % 7, 4 + n / 7, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv((n * 37) % 360, 200, 220));
+        ASSERT_TRUE(image.save(folder + QStringLiteral("/") + name, "PNG")) << name.toStdString();
+    }
+    if (spec.sounds) {
+        for (const QString& name : characterSoundNames()) {
+            if (spec.skip.contains(name)) continue;
+            QFile f(folder + QStringLiteral("/") + name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("RIFF");
+        }
+    }
+    if (spec.skip.contains(QStringLiteral("pet.dat"))) return;
+    QFile dat(folder + QStringLiteral("/pet.dat"));
+    ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
+    QStringList lines{QStringLiteral("PetName=") + spec.name, QStringLiteral("PetAuthor=Tests"),
+                      QStringLiteral("PetDate=Today"), QStringLiteral("PetDesc=A creature for tests."),
+                      QStringLiteral("PetExt=") + spec.petExt, QStringLiteral("OtherExt=") + spec.otherExt,
+                      QStringLiteral("MaxAge=") + spec.maxAge};
+    const auto& names = CharacterRecord::fieldNames();
+    for (int c = 0; c < 10; ++c) lines << QString::fromLatin1(names[7 + c]) + QStringLiteral("=") + spec.colours.value(c);
+    dat.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
+}
+
+bool loadCharacter(Fixture& f, const QString& folder) {
+    std::optional<CharacterRecord> record = readCharacterRecord(folder, QStringLiteral("/"));
+    if (!record) return false;
+    StatusBar& bar = f.program->statusBar();
+    bar.PetName = record->PetName;
+    bar.PetAuthor = record->PetAuthor;
+    bar.PetDate = record->PetDate;
+    bar.PetDesc = record->PetDesc;
+    bar.PetExt = record->PetExt;
+    bar.OtherExt = record->OtherExt;
+    bar.MaxAge = record->MaxAge;
+    QString* colours[10] = {&bar.GobblesBG, &bar.DodgeBG, &bar.MemoryBG, &bar.LabrynthBG, &bar.LabrynthFG,
+                            &bar.PacPetBG, &bar.PacPetFG, &bar.WhackBG, &bar.WhackFG, &bar.CentipetBG};
+    for (int c = 0; c < 10; ++c) *colours[c] = record->colours[static_cast<size_t>(c)];
+    bar.Slash = QStringLiteral("/");
+    bar.Paath = folder;
+    f.program->datDialog().Load.setTag(QStringLiteral("True"));
+    bar.Timer1.setEnabled(true);
+    f.modal.push([](Form& form) { static_cast<StatusBar&>(form).Timer1_Timer(); });
+    bar.showModal();
+    return f.program->datDialog().Load.tag() == QStringLiteral("True");
+}
+
+}  // namespace nb::test

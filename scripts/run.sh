@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Nestorby. On a machine without a display it starts the program
+# under a virtual display instead, saves a screenshot and says where.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/build.sh"
+program="$here/build/bin/nestorby"
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$program"
+fi
+
+shot="$here/build/nestorby-screenshot.png"
+display=:$(( 90 + RANDOM % 9 ))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" "${pid:-}" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=$display "$program" &
+pid=$!
+for _ in $(seq 100); do
+  DISPLAY=$display xdotool search --name '^Nestorby$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+sleep 0.5
+DISPLAY=$display import -window root "$shot"
+echo "No display here: Nestorby ran on a virtual display ($display)."
+echo "Screenshot saved to $shot"

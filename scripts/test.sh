@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds, and runs every test (unit tests offscreen, end-to-end runs under Xvfb).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/build.sh"
+cd "$here/build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"

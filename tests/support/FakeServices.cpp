@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PetFrm.h"
+#include "pets/CharacterFiles.h"
 #include "pets/CharacterRecord.h"
 #include "pets/DatDialog.h"
 #include "pets/StatusBar.h"
@@ -82,32 +83,10 @@ Fixture::~Fixture() { program.reset(); }
 PetFrm& Fixture::pet() { return program->petFrm(); }
 
 QStringList characterPictureNames(const QString& petExt, const QString& otherExt) {
-    QStringList names;
-    const QString p = QStringLiteral(".") + petExt, o = QStringLiteral(".") + otherExt;
-    names << QStringLiteral("standard") + p << QStringLiteral("dead") + p;
-    const char* letters[9] = {"a", "b", "c", "d", "e", "sleep", "f", "g", "h"};
-    for (int r = 0; r <= 8; ++r)
-        for (int k = 1; k <= (r >= 6 ? 10 : 5); ++k) names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
-    for (int i = 1; i <= 5; ++i) names << QStringLiteral("egg%1").arg(i) + p;
-    for (int i = 1; i <= 5; ++i) names << QStringLiteral("memory%1").arg(i) + o;
-    for (const char* n : {"gobbles", "northbig", "southbig", "eastbig", "westbig", "dodge", "block1", "block2",
-                          "block3", "block4", "block5", "northlittle", "southlittle", "eastlittle",
-                          "westlittle", "pacpet1", "pacpet2", "pacpet3", "food1", "food2", "food3", "food4",
-                          "food5", "monster1", "monster2", "monster3", "centipet", "boom", "petboom", "bullet",
-                          "mbullet"})
-        names << QString::fromLatin1(n) + o;
-    names << QStringLiteral("preview") + p;
-    return names;
+    return characterPictureFiles(petExt, otherExt) << QStringLiteral("preview.") + petExt;
 }
 
-QStringList characterSoundNames() {
-    QStringList names{QStringLiteral("soundegg.wav")};
-    for (int i = 1; i <= 10; ++i) names << QStringLiteral("sound%1.wav").arg(i);
-    for (const char* n : {"soundwhack", "soundyes", "soundno", "soundzap", "soundgulp", "soundsleep",
-                          "soundclick", "soundfly"})
-        names << QString::fromLatin1(n) + QStringLiteral(".wav");
-    return names;
-}
+QStringList characterSoundNames() { return characterSoundFiles(); }
 
 void writeCharacter(const QString& folder, const CharacterSpec& spec) {
     QDir().mkpath(folder);

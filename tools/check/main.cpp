@@ -1,0 +1,82 @@
+// nestorby-check: tells a character author what a loading of their character folder would meet,
+// using the program's own reader and picture loader.
+//
+//   nestorby-check FOLDER               the record, then one line per problem
+//   nestorby-check --sheet OUT.png FOLDER   draws every picture of the character on one sheet
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "app/toolkit/Picture.h"
+#include "pets/CharacterFiles.h"
+#include "pets/CharacterRecord.h"
+#include "tools/check/sheet.h"
+
+namespace {
+
+int usage() {
+    std::fputs("usage: nestorby-check FOLDER\n       nestorby-check --sheet OUT.png FOLDER\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString sheet;
+    if (!args.isEmpty() && args.first() == QStringLiteral("--sheet")) {
+        if (args.size() != 3) return usage();
+        sheet = args[1];
+        args = args.mid(2);
+    }
+    if (args.size() != 1) return usage();
+
+    const QString folder = args.first();
+    const QString slash = nb::slashFor(folder);
+    QString error;
+    const std::optional<nb::CharacterRecord> record = nb::readCharacterRecord(folder, slash, &error);
+    if (!record) {
+        std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    if (!sheet.isEmpty()) {
+        if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error)) {
+            std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+            return 1;
+        }
+        return 0;
+    }
+
+    QTextStream out(stdout);
+    const auto& names = nb::CharacterRecord::fieldNames();
+    for (int i = 0; i < 17; ++i) out << names[i] << '\t' << record->field(i) << '\n';
+
+    bool problems = false;
+    auto readable = [&](const QString& name) {
+        nb::Picture picture;
+        return nb::Picture::load(folder + slash + name, &picture);
+    };
+    // The chooser reads the preview before any loading begins.
+    QStringList pictures{QStringLiteral("preview.") + record->PetExt};
+    pictures << nb::characterPictureFiles(record->PetExt, record->OtherExt);
+    for (const QString& name : pictures) {
+        if (!readable(name)) {
+            out << "missing: " << name << '\n';
+            problems = true;
+        }
+    }
+    for (int c = 0; c < 10; ++c) {
+        if (!nb::colourFromText(record->colours[static_cast<size_t>(c)])) {
+            out << "bad colour: " << names[7 + c] << '\n';
+            problems = true;
+        }
+    }
+    for (const QString& name : nb::characterSoundFiles()) {
+        if (!QFile::exists(folder + slash + name)) out << "missing sound: " << name << '\n';
+    }
+    return problems ? 1 : 0;
+}

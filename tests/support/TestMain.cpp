@@ -2,7 +2,18 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+namespace {
+// The offscreen platform cannot stack windows; saying so for every shown window only hides
+// the messages that matter.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.contains(QStringLiteral("does not support raise()"))) return;
+    if (previousHandler) previousHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    previousHandler = qInstallMessageHandler(quietHandler);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
+# 171 x 235 start-up picture), asks to stay above other windows, and F and H pop up menus.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+start_display
+
+start=$(date +%s%N)
+"$program" >"$artifacts/startup.log" 2>&1 &
+app_pid=$!
+wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+mapped=$(date +%s%N)
+echo "window mapped $(( (mapped - start) / 1000000 )) ms after launch"
+win=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
+
+size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = "451x272" ] || fail "main window is $size, expected 451x272"
+xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window does not ask to stay above others"
+import -window root "$artifacts/startup.png"
+
+before=$(mapped_windows | wc -l)
+popup_check() {
+  local key=$1
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key --window "$win" "$key"
+  wait_for test "$(mapped_windows | wc -l)" -gt "$before" || fail "key $key popped up no menu"
+  import -window root "$artifacts/startup-menu-$key.png"
+  xdotool key Escape
+  wait_for test "$(mapped_windows | wc -l)" -le "$before" || fail "the $key menu did not close"
+}
+popup_check f
+popup_check h
+echo "PASS"

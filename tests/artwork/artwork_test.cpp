@@ -1,0 +1,96 @@
+// The windows are laid out around these pictures pixel for pixel, and they are loaded by name from
+// the resources compiled into the program. A renamed SVG, a wrong size in the build table or a
+// picture that renders as nothing (a broken reference, an unsupported SVG feature) shows up here.
+#include <QImage>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct Art {
+    const char *name;
+    int width;
+    int height;
+};
+
+void PrintTo(const Art &art, std::ostream *os) { *os << art.name; }
+
+const Art kArt[] = {
+    {"foodn", 41, 41},         {"foodu", 41, 41},         {"foodd", 41, 41},
+    {"sleepn", 41, 41},        {"sleepu", 41, 41},        {"sleepd", 41, 41},
+    {"waken", 41, 41},         {"wakeu", 41, 41},         {"waked", 41, 41},
+    {"happyn", 41, 41},        {"happyu", 41, 41},        {"happyd", 41, 41},
+    {"healthn", 41, 41},       {"healthu", 41, 41},       {"healthd", 41, 41},
+    {"fileu", 73, 33},         {"filed", 73, 33},
+    {"editu", 73, 33},         {"editd", 73, 33},
+    {"helpu", 73, 33},         {"helpd", 73, 33},
+    {"MUp", 36, 36},           {"MDown", 36, 36},
+    {"XUp", 36, 36},           {"XDown", 36, 36},
+    {"Sun", 171, 235},
+    {"clock", 27, 25},
+    {"icon", 64, 64},          {"icon256", 256, 256},
+    {"gameXUp", 24, 24},       {"gameXDown", 24, 24},
+    {"title_gobbles", 250, 171},
+    {"title_pacpet", 246, 100},
+    {"title_whack", 300, 54},
+    {"title_labrynth", 200, 139},
+    {"title_centipet", 240, 133},
+    {"title_dodge", 249, 90},
+    {"title_memory", 310, 118},
+    {"cardUp", 79, 79},        {"cardDown", 79, 79},
+};
+
+// Loads the picture the way the program does and counts what a person would see of it.
+struct Loaded {
+    QImage image;
+    int visible = 0;  // pixels that are not (almost) fully transparent
+    int shades = 0;   // distinct fully opaque colours, capped; a flat blot has one
+};
+
+Loaded load(const Art &art)
+{
+    Loaded out;
+    out.image = QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(art.name)));
+    if (out.image.isNull())
+        return out;
+    const QImage argb = out.image.convertToFormat(QImage::Format_ARGB32);
+    QList<QRgb> seen;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            if (qAlpha(p) < 16)
+                continue;
+            ++out.visible;
+            if (qAlpha(p) == 255 && seen.size() < 16 && !seen.contains(p))
+                seen.append(p);
+        }
+    }
+    out.shades = int(seen.size());
+    return out;
+}
+
+class ArtworkTest : public testing::TestWithParam<Art> {};
+
+TEST_P(ArtworkTest, IsCompiledInAtItsLayoutSizeAndShowsSomething)
+{
+    const Art art = GetParam();
+    const Loaded loaded = load(art);
+    ASSERT_FALSE(loaded.image.isNull()) << ":/art/" << art.name << ".png is not in the resources";
+    EXPECT_EQ(loaded.image.width(), art.width);
+    EXPECT_EQ(loaded.image.height(), art.height);
+    // Lettering on a transparent title card covers under a third of its box; an eighth still
+    // catches a render that came out as a speck or nothing at all.
+    const int area = art.width * art.height;
+    EXPECT_GE(loaded.visible * 8, area) << "only " << loaded.visible << " of " << area << " pixels are visible";
+    // Every picture is shaded and outlined; a handful of solid colours at most means the gradients
+    // or most of the shapes were dropped.
+    EXPECT_GE(loaded.shades, 8) << "only " << loaded.shades << " solid colours: flat or mostly missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, ArtworkTest, testing::ValuesIn(kArt),
+                         [](const testing::TestParamInfo<Art> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -390,7 +390,7 @@ void drawFrog(QPainter& p, const Look& L, const Pose& P)
         if (b.depth > 0.08)
             drawEye(p, L, P, b.c + QPointF(b.side * 0 + 3 * std::sin(rad(P.yaw)), 1), 0.3 + 0.7 * b.depth, b.side, lw, true);
     }
-    if (cy > 0.05) {
+    if (cy > -0.05) {
         const double sy = std::sin(rad(P.yaw));
         if (P.blush) {
             for (int side : {-1, 1}) {
@@ -504,7 +504,9 @@ void foxArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
     const Proj sh = project(side * 72, 22, P.yaw);
     const QPointF a(sh.x, -40);
     const QPointF d = armDir(angle, side, P.yaw);
-    const QPointF b = a + d * 14;
+    // The head is big, so raised arms reach further to clear the cheeks.
+    const double len = 14 + 12 * std::clamp((angle - 60) / 100.0, 0.0, 1.0);
+    const QPointF b = a + d * len;
     limb(p, a, b, 10, L.body, L.outline, lw);
     roundDot(p, b + d * 1.5, 5.6, L.extra, L.outline, lw * 0.8);
     p.setPen(Qt::NoPen);
@@ -589,8 +591,14 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
         head = head.united(tuft);
     }
     // The snout pushes out past the head outline when seen from the side.
-    if (std::abs(sy) > 0.3 && cy > -0.3) {
-        QPainterPath snout = ellipsePath(QPointF(30 * sy, -66), 12, 9);
+    const double reach = std::abs(sy) > 0.3 && cy > -0.3 ? (std::abs(sy) - 0.3) / 0.7 : 0;
+    if (reach > 0) {
+        const double dir = sy > 0 ? 1 : -1;
+        QPainterPath snout;
+        snout.moveTo(dir * 18, -78);
+        snout.quadTo(dir * (30 + 8 * reach), -74, dir * (31 + 12 * reach), -67);
+        snout.quadTo(dir * (30 + 10 * reach), -60, dir * 16, -57);
+        snout.closeSubpath();
         head = head.united(snout);
     }
     fillOutlined(p, head, roundShade(head.boundingRect(), L.light, L.body, L.shade), L.outline, 0);
@@ -607,7 +615,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
             if (pr.depth > -0.2)
                 p.drawEllipse(QPointF(pr.x * 0.95, -61), 14 * std::max(0.35, pr.depth) + 2, 11);
         }
-        p.drawEllipse(QPointF(30 * sy * 0.9, -62), 12 * k + 3, 10);
+        p.drawEllipse(QPointF(30 * sy * 0.9 + (sy > 0 ? 1 : -1) * 8 * reach, -61), 12 * k + 3 + 5 * reach, 10 - 2 * reach);
     }
     p.restore();
     p.setBrush(Qt::NoBrush);
@@ -617,7 +625,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
 
     if (cy > 0.0) {
         for (int side : {-1, 1}) {
-            const Proj pr = project(side * 27, 31, P.yaw);
+            const Proj pr = project(side * 34, 25, P.yaw);
             if (pr.depth > 0.1)
                 drawEye(p, L, P, QPointF(pr.x, -79), 0.35 + 0.65 * pr.depth, side, lw, false);
         }
@@ -628,8 +636,8 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
                     blush(p, L, QPointF(pr.x, -67), std::max(0.3, pr.depth), 6.5, 4);
             }
         }
-        const double nx = 32 * sy;
-        drawMouth(p, L, P, QPointF(nx * 0.97, -61), std::max(0.35, cy), lw, false);
+        const double nx = 32 * sy + (sy > 0 ? 1 : -1) * 10 * reach;
+        drawMouth(p, L, P, QPointF(nx * 0.94 - (sy > 0 ? 1 : -1) * 3 * reach, -61), std::max(0.35, cy), lw, false);
         // Nose: a soft dark triangle with a shine.
         QPainterPath nose;
         nose.moveTo(nx - 5, -69);
@@ -722,7 +730,7 @@ void littleFlower(QPainter& p, QPointF base, double s, const QColor& petal)
 
 } // namespace
 
-double petScale(const Look& look) { return look.species == "frog" ? 1.1 : 0.9; }
+double petScale(const Look& look) { return look.species == "frog" ? 1.04 : 0.9; }
 
 void drawCreature(QPainter& p, const Look& look, const Pose& pose)
 {
@@ -767,7 +775,8 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     t.translate(0, -mid);
     t.rotate(pose.rot);
     t.translate(0, mid);
-    t.scale(pose.squash, 1.0 / pose.squash);
+    // Squashing mostly lowers the pet; it widens less than volume would ask, so it stays on the canvas.
+    t.scale(std::pow(pose.squash, 0.7), 1.0 / pose.squash);
 
     p.save();
     p.setTransform(t);
@@ -780,7 +789,10 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     const QPointF top = t.map(QPointF(0, look.species == "frog" ? -96 : -112));
 
     if (ex.halo) {
-        const QPointF c(top.x(), std::min(top.y(), head.y()) - 12 * s);
+        // Above whatever part of the pet is highest now, over the head, and never off the canvas.
+        const QRectF body = t.mapRect(QRectF(-46, look.species == "frog" ? -96 : -112, 92, look.species == "frog" ? 96 : 112));
+        const double hx = std::clamp(head.x(), 30 * s, canvas.width() - 30 * s);
+        const QPointF c(hx, std::max(14 * s, body.top() - 10 * s));
         p.save();
         p.translate(c);
         p.scale(1, 0.32);
@@ -799,7 +811,7 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     for (int i = 0; i < ex.zz; ++i) {
         const double h = (9 + 4 * i) * s;
         const double rise = ex.zzRise;
-        const QPointF c = head + QPointF((30 + 13 * i + 6 * rise) * s, (-8 - 16 * i - 10 * rise) * s);
+        const QPointF c = head + QPointF((34 + 12 * i + 5 * rise) * s, (-6 - 13 * i - 8 * rise) * s);
         const QPainterPath z = zPath(c, h);
         p.setBrush(Qt::NoBrush);
         p.setPen(outlinePen(Qt::white, 5.5 * s));
@@ -815,7 +827,7 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     }
     for (int i = 0; i < ex.sparkles; ++i) {
         const double a = ex.sparklePhase * 6.28 + i * 6.28 / ex.sparkles;
-        const QPointF c = head + QPointF(std::cos(a) * 52 * s, std::sin(a) * 30 * s - 14 * s);
+        const QPointF c = head + QPointF(std::cos(a) * 52 * s, std::sin(a) * 24 * s - 6 * s);
         const double r = (5 + 2.5 * std::sin(a * 2 + 1)) * s;
         sparkle(p, c, r + 1.5 * s, QColor(255, 255, 255, 230));
         sparkle(p, c, r, QColor(0xff, 0xd2, 0x3a));

@@ -38,13 +38,13 @@ std::vector<Frame> petFrames(const Look& look)
         // Lying on its back with a halo: gone, but peacefully.
         Frame d{"dead", standingPose(look), {}};
         d.pose.rot = fox ? -84 : -88;
-        d.pose.dy = fox ? 26 : 6;
-        d.pose.dx = fox ? -8 : -4;
+        d.pose.dy = fox ? 14 : -4;
+        d.pose.dx = fox ? -2 : 4;
         d.pose.eyes = Eyes::Dead;
         d.pose.mouth = Mouth::Small;
         d.pose.blush = false;
-        d.pose.armL = 140;
-        d.pose.armR = 60;
+        d.pose.armL = 10;
+        d.pose.armR = 45;
         d.pose.tail = fox ? 20 : 0;
         d.extras.halo = true;
         d.extras.flower = true;
@@ -54,8 +54,8 @@ std::vector<Frame> petFrames(const Look& look)
     // a: a happy hop.
     row(out, look, "a", 5, [&](int i, int, Pose& p, Extras& e) {
         static const double squash[] = {1.05, 1.18, 0.9, 0.94, 1.0};
-        static const double dy[] = {0, 0, -12, -24, -30};
-        static const double arm[] = {28, 45, 120, 150, 165};
+        static const double dy[] = {0, 0, -12, -22, -26};
+        static const double arm[] = {28, 22, 120, 150, 165};
         p.squash = squash[i];
         p.dy = dy[i];
         p.armL = p.armR = arm[i];
@@ -124,12 +124,11 @@ std::vector<Frame> petFrames(const Look& look)
     row(out, look, "sleep", 5, [&](int i, int, Pose& p, Extras& e) {
         static const double squash[] = {1.12, 1.15, 1.18, 1.21, 1.23};
         p.squash = squash[i];
-        p.dy = 2;
         p.armL = p.armR = 8;
         p.eyes = Eyes::Closed;
         p.mouth = i >= 2 ? Mouth::Ooh : Mouth::Small;
         p.headTilt = fox ? 10 + i : 0;
-        p.rot = fox ? 0 : 2 + 0.5 * i;
+        p.rot = fox ? 0 : 1 + 0.3 * i;
         p.earL = p.earR = fox ? 18 : 0;
         p.tail = fox ? 10 : 0;
         e.zz = 1 + i / 2;
@@ -138,7 +137,7 @@ std::vector<Frame> petFrames(const Look& look)
 
     // f: a forward somersault.
     row(out, look, "f", 10, [&](int i, int, Pose& p, Extras& e) {
-        static const double dy[] = {0, 0, -18, -32, -40, -40, -32, -16, 0, 0};
+        static const double dy[] = {0, 0, -14, -22, -26, -26, -22, -12, 0, 0};
         static const double rot[] = {0, 0, 0, 60, 130, 205, 275, 335, 360, 360};
         static const double squash[] = {1.05, 1.2, 0.9, 0.95, 0.95, 0.95, 0.95, 0.95, 1.2, 1.0};
         p.dy = dy[i];
@@ -152,7 +151,6 @@ std::vector<Frame> petFrames(const Look& look)
         p.tail = air ? -30 : 0;
         if (i == 9)
             e.sparkles = 4;
-        e.motion = i >= 4 && i <= 6;
     });
 
     // g: a little dance, swaying to the beat.
@@ -179,7 +177,7 @@ std::vector<Frame> petFrames(const Look& look)
 
     // h: a jump with a full turn in the air.
     row(out, look, "h", 10, [&](int i, int, Pose& p, Extras& e) {
-        static const double dy[] = {0, 0, -20, -34, -42, -42, -34, -18, 0, 0};
+        static const double dy[] = {0, 0, -14, -22, -26, -26, -22, -12, 0, 0};
         static const double yaw[] = {0, 0, 0, 72, 144, 216, 288, 350, 360, 0};
         static const double squash[] = {1.04, 1.2, 0.88, 0.94, 0.94, 0.94, 0.94, 0.96, 1.22, 1.0};
         p.dy = dy[i];
@@ -191,7 +189,6 @@ std::vector<Frame> petFrames(const Look& look)
         p.mouth = air ? Mouth::Grin : (i == 9 ? Mouth::Open : Mouth::Smile);
         p.footL = p.footR = air ? 4 : 0;
         p.tail = air ? 25 : 0;
-        e.motion = i >= 4 && i <= 6;
         if (i == 9)
             e.hearts = true;
     });

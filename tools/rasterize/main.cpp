@@ -5,8 +5,8 @@
 // windows are laid out for.
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QFile>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -14,8 +14,8 @@
 
 namespace {
 
-// Qt SVG quietly skips what it cannot draw (filters, clip paths, broken references) and only says so
-// in a warning. A picture missing half its parts must break the build, not ship.
+// A gradient or <use> pointing at a missing id is only a warning to Qt SVG, which then draws the
+// shape without it. A picture missing half its parts must break the build, not ship.
 bool svgComplained = false;
 QtMessageHandler previousHandler = nullptr;
 

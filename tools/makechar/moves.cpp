@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
-
 // Adds a row with the given base name; the builder receives the frame index (0-based) and the
 // row length and edits a copy of the standing pose.
 template <typename F>
@@ -153,22 +151,39 @@ std::vector<Frame> petFrames(const Look& look)
             e.sparkles = 4;
     });
 
-    // g: a little dance, swaying to the beat.
+    // g: a little dance: step left, step right, a hop with both arms up, then a bow to finish.
     row(out, look, "g", 10, [&](int i, int n, Pose& p, Extras& e) {
-        const double ph = kTau * i / (n - 1);
-        const double sway = std::sin(ph * 1.5);
-        p.dx = 8 * sway;
-        p.rot = 8 * sway;
-        p.headTilt = -6 * sway;
-        p.armL = 40 + 110 * std::max(0.0, sway);
-        p.armR = 40 + 110 * std::max(0.0, -sway);
-        p.footL = sway > 0.3 ? 6 : 0;
-        p.footR = sway < -0.3 ? 6 : 0;
-        p.dy = -4 * std::abs(std::sin(ph * 3));
-        p.eyes = (i == 0 || i == n - 1) ? Eyes::Open : Eyes::Happy;
-        p.mouth = (i % 3 == 1) ? Mouth::Grin : ((i % 3 == 2) ? Mouth::Open : Mouth::Smile);
-        p.tail = 20 * sway;
-        p.earL = p.earR = 6 * sway;
+        struct Step {
+            double dx, rot, armL, armR, footL, footR, dy, squash, tilt;
+            Eyes eyes;
+            Mouth mouth;
+        };
+        static const Step steps[] = {
+            {0, 0, 26, 26, 0, 0, 0, 1.0, 2, Eyes::Open, Mouth::Smile},
+            {-6, -6, 140, 30, 5, 0, -2, 1.0, 5, Eyes::Happy, Mouth::Grin},
+            {-10, -10, 165, 60, 8, 0, -4, 0.97, 8, Eyes::Happy, Mouth::Open},
+            {-3, -3, 100, 100, 0, 0, -6, 1.05, 0, Eyes::Happy, Mouth::Grin},
+            {6, 6, 30, 140, 0, 5, -2, 1.0, -5, Eyes::Happy, Mouth::Grin},
+            {10, 10, 60, 165, 0, 8, -4, 0.97, -8, Eyes::Happy, Mouth::Open},
+            {3, 3, 120, 120, 0, 0, -8, 1.0, 0, Eyes::Wink, Mouth::Grin},
+            {0, 0, 172, 172, 3, 3, -12, 0.92, 0, Eyes::Happy, Mouth::Open},
+            {0, 0, 90, 90, 0, 0, 0, 1.12, 0, Eyes::Happy, Mouth::Smile},
+            {0, 0, 32, 32, 0, 0, 0, 1.02, -3, Eyes::Open, Mouth::Grin},
+        };
+        const Step& st = steps[i];
+        p.dx = st.dx;
+        p.rot = st.rot;
+        p.armL = st.armL;
+        p.armR = st.armR;
+        p.footL = st.footL;
+        p.footR = st.footR;
+        p.dy = st.dy;
+        p.squash = st.squash;
+        p.headTilt = st.tilt;
+        p.eyes = st.eyes;
+        p.mouth = st.mouth;
+        p.tail = 3 * st.rot;
+        p.earL = p.earR = st.rot;
         if (i > 0 && i < n - 1) {
             e.notes = 2;
             e.notePhase = i / 3.0;

@@ -24,7 +24,7 @@ Voice voiceOf(const Look& look)
 {
     if (look.voice == "round")
         return {look.pitch, 0.82, Shape::Round, 0.35, 0.0, true};
-    return {look.pitch, 1.12, Shape::Reed, 0.0, 0.12, false};
+    return {look.pitch, 1.12, Shape::Reed, 0.0, 0.06, false};
 }
 
 Tone note(const Voice& v, double start, double dur, double f0, double f1, double amp = 0.5)
@@ -77,19 +77,25 @@ const std::vector<SoundDef>& sounds()
                  Noise n;
                  n.start = 0.02 + i * 0.11;
                  n.dur = 0.05;
-                 n.amp = 0.9;
-                 n.lowHz = 1800 + 500 * i;
-                 n.highHz = 1200 + 400 * i;
+                 n.amp = 0.45;
+                 n.lowHz = (1800 + 500 * i) * v.k;
+                 n.highHz = (1200 + 400 * i) * v.k;
                  n.q = 0.4;
-                 n.attack = 0.001;
-                 n.decay = 0.012;
-                 n.seed = 10 + i;
+                 n.attack = 0.002;
+                 n.decay = 0.015;
+                 n.seed = 10 + i + quint64(v.p);
                  b.add(n);
              }
-             Tone t = note(v, 0.36, 0.36, v.p * 2 * v.k, v.p * 3 * v.k, 0.35);
-             t.shape = Shape::Bell;
-             t.decay = 0.15;
-             b.add(t);
+             // A rising sparkle of three bell notes: the pet is out.
+             const double steps[] = {2.0, 2.52, 3.0};
+             for (int i = 0; i < 3; ++i) {
+                 Tone t = note(v, 0.36 + i * 0.08, 0.3, v.p * steps[i] * v.k, v.p * steps[i] * v.k, 0.5);
+                 t.shape = Shape::Bell;
+                 t.plop = 0;
+                 t.attack = 0.004;
+                 t.decay = 0.12;
+                 b.add(t);
+             }
          }},
         {"sound1", 0.25, [](Buffer& b, const Voice& v) { b.add(note(v, 0, 0.22, v.p, v.p * 1.6)); }},
         {"sound2", 0.3,
@@ -208,6 +214,7 @@ const std::vector<SoundDef>& sounds()
         {"soundwhack", 0.28,
          [](Buffer& b, const Voice& v) {
              Tone t;
+             t.start = 0.005;
              t.dur = 0.26;
              t.f0 = 190 * v.k;
              t.f1 = 55 * v.k;
@@ -217,6 +224,7 @@ const std::vector<SoundDef>& sounds()
              t.decay = 0.07;
              b.add(t);
              Noise n;
+             n.start = 0.005;
              n.dur = 0.06;
              n.amp = 0.7;
              n.cutoff = 2500;
@@ -297,9 +305,10 @@ const std::vector<SoundDef>& sounds()
              pop.release = 0.05;
              b.add(pop);
          }},
-        {"soundclick", 0.12,
+        {"soundclick", 0.13,
          [](Buffer& b, const Voice& v) {
              Tone t;
+             t.start = 0.005;
              t.dur = 0.11;
              t.f0 = t.f1 = 1250 * v.k;
              t.amp = 0.7;
@@ -309,6 +318,7 @@ const std::vector<SoundDef>& sounds()
              t.shape = Shape::Bell;
              b.add(t);
              Noise n;
+             n.start = 0.005;
              n.dur = 0.01;
              n.amp = 0.3;
              n.cutoff = 5000;

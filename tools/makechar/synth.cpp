@@ -77,24 +77,30 @@ void Buffer::add(const Noise& nz)
     mc::Rng rng(nz.seed);
     const std::size_t first = std::size_t(nz.start * kRate);
     const std::size_t n = std::size_t(nz.dur * kRate);
-    double lp = 0, low = 0, band = 0;
+    // Two band-pass stages or three low-pass stages: a single stage leaves too much hiss.
+    double lp[3] = {0, 0, 0}, low[2] = {0, 0}, band[2] = {0, 0};
     for (std::size_t i = 0; i < n && first + i < s_.size(); ++i) {
         const double x = double(i) / kRate;
         const double u = x / nz.dur;
-        const double white = rng.uniform() * 2 - 1;
-        double v;
+        double v = rng.uniform() * 2 - 1;
         if (nz.lowHz > 0) {
-            // Chamberlin state-variable filter, band output.
+            // Chamberlin state-variable filters, band output.
             const double fc = nz.lowHz * std::pow(nz.highHz / nz.lowHz, u);
             const double k = 2 * std::sin(mc::kPi * std::min(fc, kRate / 6.0) / kRate);
-            low += k * band;
-            const double high = white - low - nz.q * band;
-            band += k * high;
-            v = band * 1.5;
+            for (int st = 0; st < 2; ++st) {
+                low[st] += k * band[st];
+                const double high = v - low[st] - nz.q * band[st];
+                band[st] += k * high;
+                v = band[st] * nz.q;
+            }
+            v *= 3.0;
         } else {
             const double k = 1 - std::exp(-kTau * nz.cutoff / kRate);
-            lp += k * (white - lp);
-            v = lp * 1.8;
+            for (double& st : lp) {
+                st += k * (v - st);
+                v = st;
+            }
+            v *= 2.5;
         }
         s_[first + i] += nz.amp * envelope(x, nz.dur, nz.attack, nz.release, nz.decay) * v;
     }

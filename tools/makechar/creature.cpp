@@ -500,12 +500,14 @@ void foxEar(QPainter& p, const Look& L, const Pose& P, int side, double lw)
 
 void foxArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
 {
-    const double angle = side < 0 ? P.armL : P.armR;
+    // The head is big and low, so a raised arm goes up and outwards in a V rather than past the
+    // cheeks, and reaches further to clear them.
+    const double asked = side < 0 ? P.armL : P.armR;
+    const double angle = asked > 110 ? 110 + (asked - 110) * 0.3 : asked;
     const Proj sh = project(side * 72, 22, P.yaw);
     const QPointF a(sh.x, -40);
     const QPointF d = armDir(angle, side, P.yaw);
-    // The head is big, so raised arms reach further to clear the cheeks.
-    const double len = 14 + 12 * std::clamp((angle - 60) / 100.0, 0.0, 1.0);
+    const double len = 14 + 10 * std::clamp((angle - 60) / 60.0, 0.0, 1.0);
     const QPointF b = a + d * len;
     limb(p, a, b, 10, L.body, L.outline, lw);
     roundDot(p, b + d * 1.5, 5.6, L.extra, L.outline, lw * 0.8);
@@ -597,7 +599,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
         QPainterPath snout;
         snout.moveTo(dir * 18, -78);
         snout.quadTo(dir * (30 + 8 * reach), -74, dir * (31 + 12 * reach), -67);
-        snout.quadTo(dir * (30 + 10 * reach), -60, dir * 16, -57);
+        snout.quadTo(dir * (30 + 10 * reach), -56, dir * 12, -54);
         snout.closeSubpath();
         head = head.united(snout);
     }
@@ -637,7 +639,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
             }
         }
         const double nx = 32 * sy + (sy > 0 ? 1 : -1) * 10 * reach;
-        drawMouth(p, L, P, QPointF(nx * 0.94 - (sy > 0 ? 1 : -1) * 3 * reach, -61), std::max(0.35, cy), lw, false);
+        drawMouth(p, L, P, QPointF(nx * 0.9 - (sy > 0 ? 1 : -1) * 3 * reach, -61), std::max(0.35, cy), lw, false);
         // Nose: a soft dark triangle with a shine.
         QPainterPath nose;
         nose.moveTo(nx - 5, -69);
@@ -861,7 +863,7 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     return img;
 }
 
-QImage renderSprite(const Look& look, const Pose& pose, int side)
+QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop)
 {
     Pose q = pose;
     q.shadow = false;
@@ -882,6 +884,21 @@ QImage renderSprite(const Look& look, const Pose& pose, int side)
     out.fill(Qt::transparent);
     if (x1 < 0)
         return out;
+    if (keepTop < 1.0) {
+        y1 = y0 + int((y1 - y0) * keepTop);
+        // Narrow the box to what is left above the cut.
+        x0 = big.width();
+        x1 = -1;
+        for (int y = y0; y <= y1; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(big.constScanLine(y));
+            for (int x = 0; x < big.width(); ++x) {
+                if (qAlpha(row[x]) > 8) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                }
+            }
+        }
+    }
     const QImage crop = big.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
     const QImage fit = crop.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter p(&out);

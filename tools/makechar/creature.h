@@ -50,7 +50,9 @@ void drawCreature(QPainter& p, const Look& look, const Pose& pose);
 QImage renderPet(const Look& look, const Pose& pose, const Extras& extras, QSize canvas);
 
 // The pet pose cropped to its drawn pixels and fitted, centred, into a square of side px.
-QImage renderSprite(const Look& look, const Pose& pose, int side);
+// keepTop < 1 keeps only that upper share of the pet: at tiny sizes a head reads better than a
+// whole body shrunk to a smudge.
+QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop = 1.0);
 
 // Scale the creature is drawn at on the standard pet canvas.
 double petScale(const Look& look);

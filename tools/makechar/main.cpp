@@ -123,12 +123,14 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         Pose p = standingPose(look);
         p.line = line;
         p.armL = p.armR = 30;
-        w.png(QStringLiteral("south%1").arg(suffix), renderSprite(look, p, side));
+        // The fox's head and ears are what make it a fox; in a maze cell that is all there is room for.
+        const double keep = side < 24 && look.species == "fox" ? 0.6 : 1.0;
+        w.png(QStringLiteral("south%1").arg(suffix), renderSprite(look, p, side, keep));
         p.yaw = 180;
-        w.png(QStringLiteral("north%1").arg(suffix), renderSprite(look, p, side));
+        w.png(QStringLiteral("north%1").arg(suffix), renderSprite(look, p, side, keep));
         p.yaw = 90;
         p.footR = 4;
-        const QImage east = renderSprite(look, p, side);
+        const QImage east = renderSprite(look, p, side, keep);
         w.png(QStringLiteral("east%1").arg(suffix), east);
         w.png(QStringLiteral("west%1").arg(suffix), east.mirrored(true, false));
     }

@@ -13,6 +13,13 @@ const QPixmap& Picture::pixmap() const {
 }
 
 bool Picture::load(const QString& path, Picture* out, QString* error) {
+    QImage image;
+    if (!readImage(path, &image, error)) return false;
+    *out = Picture(QPixmap::fromImage(std::move(image)));
+    return true;
+}
+
+bool Picture::readImage(const QString& path, QImage* out, QString* error) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -33,7 +40,7 @@ bool Picture::load(const QString& path, Picture* out, QString* error) {
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());
     if (image.width() > kMaxSide || image.height() > kMaxSide)
         return fail(QStringLiteral("image too large"));
-    *out = Picture(QPixmap::fromImage(std::move(image)));
+    *out = std::move(image);
     return true;
 }
 

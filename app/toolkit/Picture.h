@@ -1,6 +1,7 @@
 #pragma once
 // A picture with identity: copies share one loaded image, and two pictures are equal only
 // when they are the very same loaded image (or both empty). Pixels are never compared.
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <memory>
@@ -15,6 +16,8 @@ public:
     // Reads a picture file; anything that is not a readable image of at most kMaxSide pixels a
     // side gives an empty picture and false.
     static bool load(const QString& path, Picture* out, QString* error = nullptr);
+    // The same checks and decoding without making a picture (needs no display).
+    static bool readImage(const QString& path, QImage* out, QString* error = nullptr);
     static constexpr int kMaxSide = 4096;
 
     bool isNull() const { return !d_; }

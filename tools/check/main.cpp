@@ -5,6 +5,7 @@
 //   nestorby-check --sheet OUT.png FOLDER   draws every picture of the character on one sheet
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextStream>
 #include <cstdio>
 
@@ -23,9 +24,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString sheet;
     if (!args.isEmpty() && args.first() == QStringLiteral("--sheet")) {
         if (args.size() != 3) return usage();
@@ -44,6 +44,9 @@ int main(int argc, char* argv[]) {
     }
 
     if (!sheet.isEmpty()) {
+        // Only the sheet draws text, and text needs the toolkit's fonts.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
         if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error)) {
             std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
             return 1;
@@ -57,8 +60,8 @@ int main(int argc, char* argv[]) {
 
     bool problems = false;
     auto readable = [&](const QString& name) {
-        nb::Picture picture;
-        return nb::Picture::load(folder + slash + name, &picture);
+        QImage image;
+        return nb::Picture::readImage(folder + slash + name, &image);
     };
     // The chooser reads the preview before any loading begins.
     QStringList pictures{QStringLiteral("preview.") + record->PetExt};

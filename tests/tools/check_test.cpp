@@ -1,0 +1,112 @@
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+struct CheckRun {
+    int status;
+    QStringList out;
+    QString err;
+};
+
+CheckRun check(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(NESTORBY_CHECK), args);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QStringList lines = out.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return {p.exitCode(), lines, QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(Check, CompleteCharacterPrintsTheRecord) {
+    QTemporaryDir dir;
+    writeCharacter(dir.path() + "/c", {.colours = {"FF0000", "00FF80", "C0C0FF", "000080", "FFFF00", "000000",
+                                                   "0000FF", "00A000", "1F3A6B", "000000"}});
+    const CheckRun r = check({dir.path() + "/c"});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.size(), 17);
+    EXPECT_EQ(r.out[0], "PetName\tTesty");
+    EXPECT_EQ(r.out[6], "MaxAge\t100");
+    EXPECT_EQ(r.out[7], "GobblesBG\t&H0000FF");
+    EXPECT_EQ(r.out[8], "DodgeBG\t&H80FF00");
+    EXPECT_EQ(r.out[15], "WhackFG\t&H6B3A1F");
+}
+
+TEST(Check, ReportsEveryProblemInLoadingOrder) {
+    QTemporaryDir dir;
+    CharacterSpec spec;
+    spec.skip = {"preview.png", "c3.png", "h10.png", "mbullet.png", "soundno.wav"};
+    spec.colours[8] = "";
+    spec.colours[3] = "00GG00";
+    writeCharacter(dir.path() + "/c", spec);
+    QFile bad(dir.path() + "/c/egg2.png");  // present but not a picture
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+
+    const CheckRun r = check({dir.path() + "/c/"});  // a separator at the end changes nothing
+    EXPECT_EQ(r.status, 1);
+    const QStringList problems = r.out.mid(17);
+    EXPECT_EQ(problems, (QStringList{"missing: preview.png", "missing: c3.png", "missing: h10.png",
+                                     "missing: egg2.png", "missing: mbullet.png", "bad colour: LabrynthBG",
+                                     "bad colour: WhackFG", "missing sound: soundno.wav"}));
+}
+
+TEST(Check, MissingSoundsAloneAreNoFailure) {
+    QTemporaryDir dir;
+    writeCharacter(dir.path() + "/c", {.sounds = false});
+    const CheckRun r = check({dir.path() + "/c"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.size(), 17 + 19);
+    EXPECT_EQ(r.out.last(), "missing sound: soundfly.wav");
+}
+
+TEST(Check, UnreadableDataFile) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QByteArray bytes;  // empty: no pet.dat at all
+    };
+    const Case cases[] = {
+        {"no pet.dat", {}},
+        {"sixteen lines", QByteArray("a=1\r\n").repeated(16)},
+        {"a short name line", QByteArray("PetName\r\n") + QByteArray("xxxxxxxxxxxx\r\n").repeated(16)},
+        {"binary noise", QByteArray("\x00\x01\xff\xfe,,\r\x00", 8).repeated(3)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.path() + QStringLiteral("/case%1").arg(n++);
+        writeCharacter(folder, {.skip = {"pet.dat"}});
+        if (!c.bytes.isEmpty()) {
+            QFile f(folder + "/pet.dat");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        const CheckRun r = check({folder});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(r.err.trimmed().isEmpty());
+    }
+}
+
+TEST(Check, ContactSheet) {
+    QTemporaryDir dir;
+    writeCharacter(dir.path() + "/c");
+    const QString out = dir.path() + "/sheet.png";
+    const CheckRun r = check({"--sheet", out, dir.path() + "/c"});
+    EXPECT_EQ(r.status, 0);
+    QImage sheet(out);
+    EXPECT_GT(sheet.width(), 200);
+    EXPECT_GT(sheet.height(), 200);
+}
+
+}  // namespace
+}  // namespace nb::test

@@ -194,8 +194,9 @@ TEST_P(Character, PetDatHasTheSeventeenKeysInOrderWithWindowsLineEnds)
         ASSERT_TRUE(line.startsWith(keys[i] + "=")) << line.toStdString();
         const QString value = line.mid(keys[i].size() + 1);
         kv[keys[i]] = value;
-        if (i >= 7)
+        if (i >= 7) {
             EXPECT_TRUE(hex.match(value).hasMatch()) << keys[i].toStdString() << "=" << value.toStdString();
+        }
     }
     EXPECT_FALSE(kv["PetName"].isEmpty());
     EXPECT_EQ(kv["PetAuthor"], "Nestorby");

@@ -788,7 +788,6 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     // Where the head is now, for things that float around it.
     const double headY = look.species == "frog" ? -80 : -88;
     const QPointF head = t.map(QPointF(0, headY));
-    const QPointF top = t.map(QPointF(0, look.species == "frog" ? -96 : -112));
 
     if (ex.halo) {
         // Above whatever part of the pet is highest now, over the head, and never off the canvas.

@@ -264,13 +264,6 @@ void donut(QPainter& p, double lw)
     hole.addEllipse(QPointF(50, 52), 13, 10);
     ring = ring.subtracted(hole);
     shaded(p, ring, QColor(0xe0, 0xa8, 0x5a), lw);
-    QPainterPath icing;
-    icing.moveTo(14, 50);
-    for (int i = 0; i <= 12; ++i) {
-        const double a = rad(180 + i * 15.0);
-        const double wob = (i % 2) ? 4 : -2;
-        icing.lineTo(50 + (36 + 0) * std::cos(a), 52 + (28 + wob) * -std::sin(a) * -1);
-    }
     QPainterPath icingShape;
     icingShape.addEllipse(QPointF(50, 51), 35, 28);
     // Wavy drip edge below.

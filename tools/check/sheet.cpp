@@ -61,7 +61,7 @@ QList<Section> layout()
 
 constexpr int kPad = 8;        // space around each picture
 constexpr int kLabel = 30;     // room under a picture for its name and size
-constexpr int kRowLabel = 46;  // left margin holding the row's letter
+constexpr int kRowLabel = 64;  // left margin holding the row's letter
 constexpr int kSmall = 32;     // pictures this small also get an enlarged copy
 constexpr int kZoom = 3;
 constexpr int kMissing = 60;

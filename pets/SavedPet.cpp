@@ -1,9 +1,170 @@
+// Saving the living pet to a file of the user's choice and loading one back.
+#include <QFileInfo>
+#include <QSaveFile>
+
 #include "app/PetFrm.h"
+#include "app/Program.h"
+#include "pets/CharacterRecord.h"
+#include "pets/DatDialog.h"
+#include "pets/SavedPetFile.h"
+#include "pets/StatusBar.h"
 
 namespace nb {
 
-void PetFrm::SavePet_Click() {}
-void PetFrm::SaveIt(const QString&) {}
-void PetFrm::LoadPet_Click() {}
+namespace {
+
+const QString kNoPetName = QStringLiteral("Nestorby");
+
+const QString kLoadFailed =
+    QStringLiteral("Error loading character data. Please reinstall character's folder.");
+
+// The window as it is before any pet: a failed loading leaves the picture bank holding parts of
+// two characters, and nothing of that may come to life.
+void showNoPet(PetFrm& w) {
+    w.SetTimers(false);
+    w.Food.setEnabled(false);
+    w.Sleep.setEnabled(false);
+    w.Happy.setEnabled(false);
+    w.Health.setEnabled(false);
+    w.Edit.setEnabled(false);
+    w.Pet.setPicture(w.Sun.picture());
+    w.PetsName.setCaption(kNoPetName);
+    w.Age.setCaption(QStringLiteral("0"));
+    w.FitWindow();
+}
+
+void giveRecord(StatusBar& bar, const CharacterRecord& record) {
+    bar.PetName = record.PetName;
+    bar.PetAuthor = record.PetAuthor;
+    bar.PetDate = record.PetDate;
+    bar.PetDesc = record.PetDesc;
+    bar.PetExt = record.PetExt;
+    bar.OtherExt = record.OtherExt;
+    bar.MaxAge = record.MaxAge;
+    QString* colours[10] = {&bar.GobblesBG, &bar.DodgeBG,  &bar.MemoryBG, &bar.LabrynthBG, &bar.LabrynthFG,
+                            &bar.PacPetBG,  &bar.PacPetFG, &bar.WhackBG,  &bar.WhackFG,    &bar.CentipetBG};
+    for (size_t c = 0; c < 10; ++c) *colours[c] = record.colours[c];
+}
+
+}  // namespace
+
+void PetFrm::SavePet_Click() {
+    if (PetsName.caption() == kNoPetName) return;
+    if (Pet.picture() == Dead.picture()) return;
+    SetTimers(false);
+
+    QString fileName;
+    const std::optional<QString> chosen = services().dialogs.saveFile(this, PetDog.filter, PetDog.initDir);
+    if (chosen && !chosen->isEmpty()) {
+        fileName = *chosen;
+        if (fileName.right(4).toLower() != QStringLiteral(".pet")) fileName += QStringLiteral(".pet");
+        if (fileHoldsAField(fileName)) {
+            const int answer = services().dialogs.msgBox(QStringLiteral("          Overwrite existing file?"),
+                                                         vbYesNo, QStringLiteral("Overwrite?"));
+            if (answer != vbYes) {
+                SetTimers(true);
+                return;
+            }
+        }
+    }
+    // A cancelled dialog arrives here without a name, and SaveIt quietly writes nothing.
+    SaveIt(fileName);
+    SetTimers(true);
+}
+
+void PetFrm::SaveIt(const QString& fileName) {
+    if (fileName.isEmpty()) return;
+    SavedPetFile saved;
+    saved.name = PetsName.caption();
+    saved.age = Age.caption();
+    saved.Hungry = Hungry.height();
+    saved.Tired = Tired.height();
+    saved.Joy = Joy.height();
+    saved.Healthy = Healthy.height();
+    saved.folder = PetDir.caption();
+    saved.Amax = Amax;
+    saved.Amin = Amin;
+    saved.Smax = Smax;
+    saved.Smin = Smin;
+    saved.soundFlag = Timer4.tag();
+    const QByteArray bytes = saved.toBytes();
+
+    // The old file is replaced only once the new one is complete; a folder, a pipe or a device
+    // under the name is never replaced at all.
+    const QFileInfo target(fileName);
+    QSaveFile file(fileName);
+    const bool written = (!target.exists() || target.isFile()) && file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes) == bytes.size() && file.commit();
+    if (!written) services().dialogs.msgBox(QStringLiteral("Error Saving File"));
+}
+
+void PetFrm::LoadPet_Click() {
+    const bool wasAlive = Timer1.enabled();
+    if (wasAlive) {
+        const int answer =
+            services().dialogs.msgBox(QStringLiteral("      Save current pet before loading a new one?"),
+                                      vbYesNoCancel, QStringLiteral("Save First?"));
+        if (answer == vbYes)
+            SavePet_Click();
+        else if (answer != vbNo)
+            return;
+    }
+    SetTimers(false);
+    // Until the character loading starts nothing of the old pet has changed, so it lives on.
+    auto carryOn = [&] {
+        if (wasAlive) SetTimers(true);
+    };
+
+    const std::optional<QString> chosen = services().dialogs.openFile(this, PetDog.filter, PetDog.initDir);
+    if (!chosen) return carryOn();
+
+    const std::optional<SavedPetFile> saved = readSavedPetFile(*chosen);
+    std::optional<CharacterRecord> record;
+    if (saved) record = readCharacterRecord(saved->folder, QString());
+    if (!record) {
+        services().dialogs.msgBox(kLoadFailed);
+        return carryOn();
+    }
+
+    Timer4.setTag(saved->soundFlag);
+    Amax = saved->Amax;
+    Amin = saved->Amin;
+    Smax = saved->Smax;
+    Smin = saved->Smin;
+
+    StatusBar& bar = app.statusBar();
+    giveRecord(bar, *record);
+    bar.Paath = saved->folder;
+    PetName.setCaption(record->PetName);
+    PetAuthor.setCaption(record->PetAuthor);
+    PetDate.setCaption(record->PetDate);
+    PetDesc.setCaption(record->PetDesc);
+    PetExt.setCaption(record->PetExt);
+    OtherExt.setCaption(record->OtherExt);
+    Age.setTag(record->MaxAge);
+
+    // The loading runs from the loading window's timer and says "False" here when it fails.
+    app.datDialog().Load.setTag(QStringLiteral("True"));
+    bar.Timer1.setEnabled(true);
+    bar.setTopmost();
+    bar.showModal();
+    if (app.datDialog().Load.tag() == QStringLiteral("False")) return showNoPet(*this);
+
+    PetsName.setCaption(saved->name);
+    Age.setCaption(saved->age);
+    const bool hatched = Age.caption() != QStringLiteral("0");
+    Food.setEnabled(hatched);
+    Sleep.setEnabled(hatched);
+    Happy.setEnabled(hatched);
+    Health.setEnabled(hatched);
+    Hungry.setHeight(saved->Hungry);
+    Tired.setHeight(saved->Tired);
+    Joy.setHeight(saved->Joy);
+    Healthy.setHeight(saved->Healthy);
+    PetDir.setCaption(saved->folder);
+    Pet.setPicture(Standard.picture());
+    StartLife();
+    FitWindow();
+}
 
 }  // namespace nb

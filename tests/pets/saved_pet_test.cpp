@@ -1,0 +1,468 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <random>
+
+#include "app/PetFrm.h"
+#include "pets/StatusBar.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+const QString kLoadFailed =
+    QStringLiteral("Error loading character data. Please reinstall character's folder.");
+const QString kSaveFailed = QStringLiteral("Error Saving File");
+const QString kSaveFirst = QStringLiteral("      Save current pet before loading a new one?");
+
+QByteArray petFile(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+struct PetValues {
+    QString name = QStringLiteral("Rex");
+    QString age = QStringLiteral("12");
+    std::array<int, 4> meters{2500, 1830, 640, 100};
+    std::array<int, 4> prefs{9, 2, 7, 3};  // Amax, Amin, Smax, Smin
+    QString sound = QStringLiteral("Off");
+};
+
+// A program beside the test character, which lies in <dir>/Testy.
+struct PetFiles : Fixture {
+    PetFiles() { writeCharacter(dir.path() + QStringLiteral("/Testy")); }
+    const QString character = dir.path() + QStringLiteral("/Testy/");
+
+    QString path(const QString& name) const { return dir.path() + QStringLiteral("/") + name; }
+
+    // A pet of the test character comes to life as a new pet does.
+    void live(const PetValues& v = {}) {
+        ASSERT_TRUE(loadCharacter(*this, dir.path() + QStringLiteral("/Testy")));
+        PetFrm& p = pet();
+        p.PetsName.setCaption(v.name);
+        p.Age.setCaption(v.age);
+        p.Hungry.setHeight(v.meters[0]);
+        p.Tired.setHeight(v.meters[1]);
+        p.Joy.setHeight(v.meters[2]);
+        p.Healthy.setHeight(v.meters[3]);
+        p.Amax = v.prefs[0];
+        p.Amin = v.prefs[1];
+        p.Smax = v.prefs[2];
+        p.Smin = v.prefs[3];
+        p.Timer4.setTag(v.sound);
+        p.Pet.setPicture(p.Standard.picture());
+        p.StartLife();
+        p.FitWindow();
+        modal.shown.clear();
+    }
+
+    void save(const std::optional<QString>& chosen) {
+        dialogs.files.push_back(chosen);
+        pet().SavePet_Click();
+    }
+    // Chooses a file in the open dialog; the loading window, if it comes, runs its loading.
+    void load(const QString& chosen) {
+        dialogs.files.push_back(chosen);
+        modal.drivers.clear();
+        modal.push([](Form& form) { static_cast<StatusBar&>(form).Timer1_Timer(); });
+        pet().LoadPet_Click();
+    }
+    bool loadingRan() const { return !modal.shown.empty(); }
+
+    std::array<bool, 4> timers() {
+        PetFrm& p = pet();
+        return {p.Timer1.enabled(), p.Timer2.enabled(), p.Timer3.enabled(), p.Timer4.enabled()};
+    }
+    std::array<int, 4> meters() {
+        PetFrm& p = pet();
+        return {p.Hungry.height(), p.Tired.height(), p.Joy.height(), p.Healthy.height()};
+    }
+    std::array<int, 4> prefs() {
+        PetFrm& p = pet();
+        return {p.Amax, p.Amin, p.Smax, p.Smin};
+    }
+    // Texts joined by "|", so that a failure prints them readably.
+    std::string messageTexts() const {
+        QStringList texts;
+        for (const ShownMessage& m : dialogs.messages) texts << m.text;
+        return texts.join(u'|').toStdString();
+    }
+    std::string filesIn(const QString& folder) const {
+        QStringList names = QDir(path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        names.sort(Qt::CaseSensitive);
+        return names.join(u'|').toStdString();
+    }
+};
+
+constexpr std::array<bool, 4> kRunning{true, true, true, true};
+constexpr std::array<bool, 4> kStopped{false, false, false, false};
+
+TEST(SavePet, RoundTripBringsBackTheSamePet) {
+    const PetValues cases[] = {
+        {},
+        {.name = QStringLiteral("Rex, the Third"), .sound = QStringLiteral("On")},  // quoted on disk
+        {.name = QStringLiteral("Zoë"),
+         .age = QStringLiteral("0"),
+         .meters = {1500, 1500, 1500, 1500},
+         .sound = QString()},  // an egg: its care buttons stay off
+    };
+    for (const PetValues& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        PetFiles saver;
+        saver.live(c);
+        saver.save(saver.path(QStringLiteral("rex")));
+        ASSERT_TRUE(saver.dialogs.messages.empty());
+
+        PetFiles f;  // a fresh program
+        f.load(saver.path(QStringLiteral("rex.pet")));
+        PetFrm& p = f.pet();
+        EXPECT_TRUE(f.dialogs.messages.empty());
+        EXPECT_EQ(p.PetsName.caption(), c.name);
+        EXPECT_EQ(p.Age.caption(), c.age);
+        EXPECT_EQ(f.meters(), c.meters);
+        EXPECT_EQ(f.prefs(), c.prefs);
+        EXPECT_EQ(p.Timer4.tag(), c.sound);
+        EXPECT_EQ(p.PetDir.caption(), saver.character);
+        EXPECT_EQ(p.Age.tag(), "100");  // the character's maximum age, read again from its folder
+        const bool hatched = c.age != "0";
+        EXPECT_EQ(p.Food.enabled(), hatched);
+        EXPECT_EQ(p.Sleep.enabled(), hatched);
+        EXPECT_EQ(p.Happy.enabled(), hatched);
+        EXPECT_EQ(p.Health.enabled(), hatched);
+        EXPECT_TRUE(p.Edit.enabled());
+        EXPECT_EQ(f.timers(), kRunning);
+        EXPECT_EQ(p.Timer3.interval(), 50);
+        EXPECT_TRUE(p.Pet.picture() == p.Standard.picture());
+        EXPECT_EQ(p.Border.width(), p.Pet.width() + 300);  // fitted around the new picture
+    }
+}
+
+TEST(SavePet, WritesTwelveCrLfLines) {
+    struct Case {
+        PetValues pet;
+        QString firstLine;
+    };
+    const Case cases[] = {
+        {{.sound = QString()}, QStringLiteral("Rex")},
+        {{.name = QStringLiteral("Rex, Jr"), .sound = QString()}, QStringLiteral("\"Rex, Jr\"")},
+    };
+    for (const Case& c : cases) {
+        PetFiles f;
+        f.live(c.pet);
+        f.save(f.path(QStringLiteral("rex.pet")));
+        EXPECT_EQ(readFile(f.path(QStringLiteral("rex.pet"))),
+                  petFile({c.firstLine, "12", " 2500 ", " 1830 ", " 640 ", " 100 ", f.character, " 9 ", " 2 ",
+                           " 7 ", " 3 ", ""}));
+        // The same dialog serves saving and loading: its filter, and the program's folder.
+        EXPECT_EQ(f.dialogs.fileFilters, QStringList{"Pet Files (*.pet)|*.pet"});
+        EXPECT_EQ(f.dialogs.fileFolders, QStringList{f.dir.path()});
+        EXPECT_EQ(f.timers(), kRunning);
+    }
+}
+
+TEST(SavePet, ExtensionRule) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mypet", "mypet.pet"},
+        {"X.PET", "X.PET"},
+        {"name.txt", "name.txt.pet"},
+        {"a.pet.txt", "a.pet.txt.pet"},
+    };
+    for (const auto& [chosen, written] : cases) {
+        PetFiles f;
+        f.live();
+        QDir().mkpath(f.path(QStringLiteral("out")));
+        f.save(f.path(QStringLiteral("out/")) + QString::fromUtf8(chosen));
+        EXPECT_EQ(f.filesIn(QStringLiteral("out")), written) << chosen;
+    }
+}
+
+TEST(SavePet, OverwriteQuestionAndItsAnswers) {
+    struct Case {
+        const char* existing;
+        std::optional<int> answer;  // none: no question is expected
+        bool overwritten;
+    };
+    const Case cases[] = {
+        {"Old\r\n", vbYes, true},
+        {"Old\r\n", vbNo, false},
+        {"", std::nullopt, true},  // an empty file counts as no file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.existing << "\" " << c.answer.value_or(0));
+        PetFiles f;
+        f.live();
+        const QString target = f.path(QStringLiteral("rex.pet"));
+        writeFile(target, c.existing);
+        if (c.answer) f.dialogs.answers.push_back(*c.answer);
+        f.save(target);
+
+        if (c.answer) {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u);
+            EXPECT_EQ(f.dialogs.messages[0].text, "          Overwrite existing file?");
+            EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNo);
+            EXPECT_EQ(f.dialogs.messages[0].title, "Overwrite?");
+        } else {
+            EXPECT_TRUE(f.dialogs.messages.empty());
+        }
+        EXPECT_EQ(readFile(target).startsWith("Rex\r\n12\r\n"), c.overwritten);
+        if (!c.overwritten) EXPECT_EQ(readFile(target), c.existing);
+        EXPECT_EQ(f.timers(), kRunning);
+        EXPECT_EQ(f.filesIn(QString()), "Testy|rex.pet");  // no stray temporary file
+    }
+}
+
+TEST(SavePet, CancelledDialogWritesNothingAndSaysNothing) {
+    PetFiles f;
+    f.live();
+    f.pet().Timer3.setInterval(1234);  // an idle pause under way
+    f.save(std::nullopt);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.filesIn(QString()), "Testy");
+    EXPECT_EQ(f.timers(), kRunning);
+    EXPECT_EQ(f.pet().Timer3.interval(), 1234);
+}
+
+TEST(SavePet, OnlyALivingPetIsSaved) {
+    PetFiles none;  // the start-up window
+    none.pet().SavePet_Click();
+    EXPECT_TRUE(none.dialogs.fileFilters.isEmpty());
+
+    PetFiles dead;
+    dead.live();
+    dead.pet().SetTimers(false);
+    dead.pet().Pet.setPicture(dead.pet().Dead.picture());
+    dead.pet().SavePet_Click();
+    EXPECT_TRUE(dead.dialogs.fileFilters.isEmpty());
+    EXPECT_EQ(dead.timers(), kStopped);
+}
+
+TEST(SavePet, UnwritableTargetKeepsTheOldFileAndSaysSo) {
+    // As root every permission is granted, so the targets fail for other reasons.
+    const QString longName = QString(251, u'p') + QStringLiteral(".pet");  // no room for a temporary name
+    struct Case {
+        const char* what;
+        QString chosen;
+        std::function<void(PetFiles&)> prepare;
+        std::function<void(PetFiles&)> intact;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", QStringLiteral("missing/rex"), [](PetFiles&) {},
+         [](PetFiles& f) { EXPECT_FALSE(QFile::exists(f.path(QStringLiteral("missing")))); }},
+        {"a folder under the name", QStringLiteral("rex"),
+         [](PetFiles& f) { QDir().mkpath(f.path(QStringLiteral("rex.pet/inside"))); },
+         [](PetFiles& f) { EXPECT_TRUE(QDir(f.path(QStringLiteral("rex.pet/inside"))).exists()); }},
+        {"an old file whose name leaves no room beside it", longName,
+         [&](PetFiles& f) {
+             writeFile(f.path(longName), "Old\r\n");
+             f.dialogs.answers.push_back(vbYes);
+         },
+         [&](PetFiles& f) { EXPECT_EQ(readFile(f.path(longName)), "Old\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PetFiles f;
+        f.live();
+        c.prepare(f);
+        f.save(f.path(c.chosen));
+        ASSERT_FALSE(f.dialogs.messages.empty());
+        EXPECT_EQ(f.dialogs.messages.back().text, kSaveFailed);
+        EXPECT_EQ(f.dialogs.messages.back().buttons, vbOKOnly);
+        c.intact(f);
+        EXPECT_EQ(f.timers(), kRunning);
+    }
+}
+
+TEST(SavePet, ExitOffersToSaveFirst) {
+    PetFiles f;
+    f.live();
+    f.dialogs.answers.push_back(vbYes);
+    f.dialogs.files.push_back(f.path(QStringLiteral("goodbye")));
+    f.pet().Clos_Click();
+    EXPECT_TRUE(readFile(f.path(QStringLiteral("goodbye.pet"))).startsWith("Rex\r\n"));
+    EXPECT_EQ(f.modal.ended, 1);
+}
+
+// A hand-written saved pet of the test character.
+QStringList whiskers(const QString& character) {
+    return {"Whiskers", "7", " 900 ", " 800 ", " 700 ", " 600 ", character, " 4 ", " 3 ", " 6 ", " 2 ", "On"};
+}
+
+TEST(LoadPet, SaveFirstQuestion) {
+    struct Case {
+        int answer;
+        bool saves;
+        bool loads;
+    };
+    const Case cases[] = {{vbCancel, false, false}, {vbNo, false, true}, {vbYes, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        PetFiles f;
+        f.live();
+        writeFile(f.path(QStringLiteral("whiskers.pet")), petFile(whiskers(f.character)));
+        f.dialogs.answers.push_back(c.answer);
+        if (c.saves) f.dialogs.files.push_back(f.path(QStringLiteral("rex")));
+        f.pet().Timer3.setInterval(1234);
+        f.load(f.path(QStringLiteral("whiskers.pet")));
+
+        ASSERT_FALSE(f.dialogs.messages.empty());
+        EXPECT_EQ(f.dialogs.messages[0].text, kSaveFirst);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNoCancel);
+        EXPECT_EQ(f.dialogs.messages[0].title, "Save First?");
+        EXPECT_EQ(QFile::exists(f.path(QStringLiteral("rex.pet"))), c.saves);
+        EXPECT_EQ(f.pet().PetsName.caption(), c.loads ? "Whiskers" : "Rex");
+        EXPECT_EQ(f.prefs(), c.loads ? (std::array<int, 4>{4, 3, 6, 2}) : PetValues{}.prefs);
+        EXPECT_EQ(f.pet().Timer3.interval(), c.loads ? 50 : 1234);
+        EXPECT_EQ(f.timers(), kRunning);
+        EXPECT_EQ(f.loadingRan(), c.loads);
+    }
+}
+
+TEST(LoadPet, CancelledOpenDialogLeavesThePetAsItWas) {
+    for (const bool alive : {true, false}) {
+        SCOPED_TRACE(alive);
+        PetFiles f;
+        if (alive) {
+            f.live();
+            f.dialogs.answers.push_back(vbNo);
+        }
+        f.dialogs.files.push_back(std::nullopt);
+        f.pet().LoadPet_Click();
+        EXPECT_EQ(f.dialogs.messages.size(), alive ? 1u : 0u);  // only the save-first question
+        EXPECT_EQ(f.pet().PetsName.caption(), alive ? "Rex" : "Nestorby");
+        EXPECT_EQ(f.timers(), alive ? kRunning : kStopped);
+        EXPECT_FALSE(f.loadingRan());
+    }
+}
+
+TEST(LoadPet, UnreadableFilesLeaveThePetAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<QString(PetFiles&)> make;  // returns the chosen path
+    };
+    auto file = [](const char* name, std::function<QByteArray(PetFiles&)> bytes) {
+        return [=](PetFiles& f) {
+            writeFile(f.path(QString::fromUtf8(name)), bytes(f));
+            return f.path(QString::fromUtf8(name));
+        };
+    };
+    const Case cases[] = {
+        {"eleven lines",
+         file("short.pet", [](PetFiles& f) { return petFile(whiskers(f.character).mid(0, 11)); })},
+        {"an empty file", file("empty.pet", [](PetFiles&) { return QByteArray(); })},
+        {"a quote that never closes",
+         file("quote.pet", [](PetFiles& f) { return "\"" + petFile(whiskers(f.character)); })},
+        {"a folder without pet.dat", file("nodat.pet",
+                                          [](PetFiles& f) {
+                                              QStringList lines = whiskers(f.character);
+                                              lines[6] = f.path(QStringLiteral("nowhere/"));
+                                              return petFile(lines);
+                                          })},
+        {"two megabytes without a line end",
+         file("huge.pet", [](PetFiles&) { return QByteArray(2 << 20, 'x'); })},
+        {"a folder", [](PetFiles& f) { return f.character; }},
+        {"a pipe nobody writes to",
+         [](PetFiles& f) {
+             const QString fifo = f.path(QStringLiteral("pipe.pet"));
+             EXPECT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+             return fifo;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PetFiles f;
+        f.live();
+        const QString chosen = c.make(f);
+        f.dialogs.answers.push_back(vbNo);
+        f.load(chosen);
+        EXPECT_EQ(f.messageTexts(), (kSaveFirst + u'|' + kLoadFailed).toStdString());
+        EXPECT_EQ(f.dialogs.messages.back().buttons, vbOKOnly);
+        EXPECT_FALSE(f.loadingRan());
+        EXPECT_EQ(f.pet().PetsName.caption(), "Rex");
+        EXPECT_EQ(f.prefs(), PetValues{}.prefs);
+        EXPECT_EQ(f.pet().Timer4.tag(), "Off");
+        EXPECT_EQ(f.timers(), kRunning);
+    }
+}
+
+TEST(LoadPet, ReadsTheFirstTwelveLines) {
+    PetFiles f;
+    writeFile(f.path(QStringLiteral("long.pet")), petFile(whiskers(f.character) << "Intruder"
+                                                                                << " 5 "
+                                                                                << "Off"));
+    f.load(f.path(QStringLiteral("long.pet")));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.pet().PetsName.caption(), "Whiskers");
+    EXPECT_EQ(f.meters(), (std::array<int, 4>{900, 800, 700, 600}));
+    EXPECT_EQ(f.pet().Timer4.tag(), "On");
+    EXPECT_EQ(f.timers(), kRunning);
+}
+
+TEST(LoadPet, FailedCharacterLoadingBringsNothingToLife) {
+    PetFiles f;
+    f.live();
+    writeCharacter(f.path(QStringLiteral("Broken")), {.skip = {QStringLiteral("c3.png")}});
+    QStringList lines = whiskers(f.path(QStringLiteral("Broken/")));
+    writeFile(f.path(QStringLiteral("broken.pet")), petFile(lines));
+    f.dialogs.answers.push_back(vbNo);
+    f.load(f.path(QStringLiteral("broken.pet")));
+
+    PetFrm& p = f.pet();
+    EXPECT_TRUE(f.loadingRan());
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);  // the question, then the loading's own message
+    EXPECT_NE(f.dialogs.messages[1].text, kLoadFailed);
+    EXPECT_TRUE(p.Pet.picture() == p.Sun.picture());
+    EXPECT_EQ(p.PetsName.caption(), "Nestorby");
+    EXPECT_EQ(p.Age.caption(), "0");
+    EXPECT_EQ(f.timers(), kStopped);
+    for (Image* button : {&p.Food, &p.Sleep, &p.Happy, &p.Health, &p.Edit}) EXPECT_FALSE(button->enabled());
+    EXPECT_EQ(p.Border.width(), p.Sun.width() + 300);
+
+    // Nothing to save; a good pet can be loaded at once.
+    p.SavePet_Click();
+    EXPECT_EQ(f.dialogs.fileFilters.size(), 1);
+    writeFile(f.path(QStringLiteral("whiskers.pet")), petFile(whiskers(f.character)));
+    f.load(f.path(QStringLiteral("whiskers.pet")));
+    EXPECT_EQ(p.PetsName.caption(), "Whiskers");
+    EXPECT_TRUE(p.Pet.picture() == p.Standard.picture());
+    EXPECT_EQ(f.timers(), kRunning);
+}
+
+TEST(LoadPet, AnyBytesGiveAPetOrTheMessage) {
+    PetFiles f;
+    const QByteArray good = petFile(whiskers(f.character));
+    std::vector<QByteArray> files;
+    for (qsizetype n = 0; n <= good.size(); n += 3) files.push_back(good.left(n));
+    std::mt19937 gen(7);
+    for (int i = 0; i < 60; ++i) {
+        QByteArray bytes = good;
+        for (int k = 0; k < 3; ++k) bytes[gen() % bytes.size()] = static_cast<char>(gen() % 256);
+        files.push_back(bytes);
+    }
+    const QString path = f.path(QStringLiteral("any.pet"));
+    for (const QByteArray& bytes : files) {
+        writeFile(path, bytes);
+        f.pet().SetTimers(false);  // no save-first question
+        const size_t before = f.dialogs.messages.size();
+        f.load(path);
+        const bool told = f.dialogs.messages.size() == before + 1;
+        const bool lives = f.pet().Timer1.enabled() && f.pet().Pet.picture() == f.pet().Standard.picture();
+        EXPECT_NE(told, lives) << bytes.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace nb::test

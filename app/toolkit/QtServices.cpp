@@ -151,6 +151,8 @@ void QtSound::play(const QString& path) {
     effect_->play();
 }
 
+QString QtSound::current() const { return effect_ ? effect_->source().toLocalFile() : QString(); }
+
 bool QtShell::open(const QString& target) {
     const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
     return QDesktopServices::openUrl(url);

@@ -51,6 +51,8 @@ public:
     QtSound();
     ~QtSound() override;
     void play(const QString& path) override;
+    // The file of the sound now playing or last played.
+    QString current() const;
 
 private:
     std::unique_ptr<QSoundEffect> effect_;

@@ -44,14 +44,18 @@ struct PetValues {
 
 // A program beside the test character, which lies in <dir>/Testy.
 struct PetFiles : Fixture {
-    PetFiles() { writeCharacter(dir.path() + QStringLiteral("/Testy")); }
-    const QString character = dir.path() + QStringLiteral("/Testy/");
+    explicit PetFiles(const QString& folderName = QStringLiteral("Testy"))
+        : characterFolder(dir.path() + QStringLiteral("/") + folderName), character(characterFolder + u'/') {
+        writeCharacter(characterFolder);
+    }
+    const QString characterFolder;
+    const QString character;  // as the pet keeps it, with its separator
 
     QString path(const QString& name) const { return dir.path() + QStringLiteral("/") + name; }
 
     // A pet of the test character comes to life as a new pet does.
     void live(const PetValues& v = {}) {
-        ASSERT_TRUE(loadCharacter(*this, dir.path() + QStringLiteral("/Testy")));
+        ASSERT_TRUE(loadCharacter(*this, characterFolder));
         PetFrm& p = pet();
         p.PetsName.setCaption(v.name);
         p.Age.setCaption(v.age);
@@ -112,17 +116,23 @@ constexpr std::array<bool, 4> kRunning{true, true, true, true};
 constexpr std::array<bool, 4> kStopped{false, false, false, false};
 
 TEST(SavePet, RoundTripBringsBackTheSamePet) {
-    const PetValues cases[] = {
-        {},
-        {.name = QStringLiteral("Rex, the Third"), .sound = QStringLiteral("On")},  // quoted on disk
-        {.name = QStringLiteral("Zoë"),
-         .age = QStringLiteral("0"),
-         .meters = {1500, 1500, 1500, 1500},
-         .sound = QString()},  // an egg: its care buttons stay off
+    struct Case {
+        PetValues pet;
+        QString folder = QStringLiteral("Testy");
     };
-    for (const PetValues& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        PetFiles saver;
+    const Case cases[] = {
+        {},
+        {{.name = QStringLiteral("Rex, the Third"), .sound = QStringLiteral("On")}},  // quoted on disk
+        {{.name = QStringLiteral("Zoë"),
+          .age = QStringLiteral("0"),
+          .meters = {1500, 1500, 1500, 1500},
+          .sound = QString()}},              // an egg: its care buttons stay off
+        {{}, QStringLiteral("Frogs, old")},  // a folder with a comma is quoted too
+    };
+    for (const Case& k : cases) {
+        const PetValues& c = k.pet;
+        SCOPED_TRACE((c.name + u' ' + k.folder).toStdString());
+        PetFiles saver(k.folder);
         saver.live(c);
         saver.save(saver.path(QStringLiteral("rex")));
         ASSERT_TRUE(saver.dialogs.messages.empty());

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "app/PetFrm.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+TEST(MainWindow, StartsWithoutAPetFittedAroundTheStartUpPicture) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    EXPECT_EQ(p.Pet.picture(), p.Sun.picture());
+    EXPECT_EQ(p.Pet.width(), 171 * 15);
+    EXPECT_EQ(p.width(), 451 * 15);
+    EXPECT_EQ(p.height(), 4085);
+    EXPECT_EQ(p.Border.width(), 2565 + 300);
+    EXPECT_EQ(p.Food.left(), 3045);
+    EXPECT_EQ(p.Tired.left(), 3765);
+    EXPECT_EQ(p.File.left(), 5490);
+    EXPECT_EQ(p.Clos.left(), 6135);
+    EXPECT_EQ(p.Age.left(), 5415 + 450);
+    EXPECT_EQ(p.Hungry.top(), 1200);
+    EXPECT_EQ(p.PetsName.caption(), "Nestorby");
+    EXPECT_FALSE(p.Timer1.enabled() || p.Timer2.enabled() || p.Timer3.enabled() || p.Timer4.enabled());
+    EXPECT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Edit.enabled());
+    EXPECT_EQ(std::make_tuple(p.Amin, p.Amax, p.Smin, p.Smax), std::make_tuple(1, 5, 1, 5));
+    EXPECT_EQ(p.PetDog.initDir, f.dir.path());
+    EXPECT_EQ(p.Food.picture(), p.foodn.picture());
+    EXPECT_FALSE(p.Sun.picture().isNull());
+}
+
+TEST(MainWindow, ASmallPetKeepsTheLeastSize) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    p.Pet.setPicture(Picture(QPixmap(10, 10)));
+    p.FitWindow();
+    EXPECT_EQ(p.width(), 150 + 4200);  // fitting: the picture plus 4200 twips
+    EXPECT_EQ(p.height(), 3855);       // 150 + 560 would be too low: the least height holds
+}
+
+TEST(MainWindow, MenuButtonsAndKeysPopUpMenusInTheSamePlace) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    p.File_Click();
+    p.Form_KeyDown(70);
+    p.Edit_Click();
+    p.Help_Click();
+    p.Form_KeyDown(72);
+    ASSERT_EQ(f.dialogs.popups.size(), 5u);
+    auto at = [&](int i) { return std::make_tuple(f.dialogs.popups[i].caption, f.dialogs.popups[i].x, f.dialogs.popups[i].y); };
+    EXPECT_EQ(at(0), std::make_tuple(QString("File"), 5490 - 160, 600 + 300));
+    EXPECT_EQ(at(1), at(0));
+    EXPECT_EQ(at(2), std::make_tuple(QString("Edit"), 5490 - 300, 1100 + 300));
+    EXPECT_EQ(at(3), std::make_tuple(QString("Help"), 5490 - 200, 1590 + 300));
+    EXPECT_EQ(at(4), at(3));
+    QStringList captions;
+    for (const auto& item : p.Fyle.items()) captions << item.caption;
+    EXPECT_EQ(captions, (QStringList{"&New Pet", "&Load Pet", "&Save Pet"}));
+}
+
+TEST(MainWindow, AgeKeyOnlyForALivingPet) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    p.Form_KeyDown(192);
+    EXPECT_EQ(p.Age.caption(), "0");
+    p.Timer1.setEnabled(true);
+    p.Age.setCaption("41");
+    p.Form_KeyDown(192);
+    EXPECT_EQ(p.Age.caption(), "42");
+    p.Timer1.setEnabled(false);  // dead
+    p.Form_KeyDown(192);
+    EXPECT_EQ(p.Age.caption(), "42");
+}
+
+TEST(MainWindow, ExitAsksOnlyWhileAPetLives) {
+    struct Case {
+        bool alive;
+        int answer;
+        bool ends;
+    };
+    for (const Case& c : {Case{false, 0, true}, Case{true, vbNo, true}, Case{true, vbCancel, false},
+                          Case{true, vbYes, true}}) {
+        Fixture f;
+        PetFrm& p = f.pet();
+        if (c.alive) p.StartLife();
+        if (c.answer) f.dialogs.answers.push_back(c.answer);
+        p.Clos_Click();
+        EXPECT_EQ(f.modal.ended > 0, c.ends);
+        EXPECT_EQ(f.dialogs.messages.size(), c.alive ? 1u : 0u);
+        if (c.alive) {
+            EXPECT_EQ(f.dialogs.messages[0].text, "               Save current pet before closing?");
+            EXPECT_EQ(f.dialogs.messages[0].title, "Save First?");
+            EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNoCancel);
+        }
+        if (c.answer == vbCancel) EXPECT_TRUE(p.Timer1.enabled() && p.Timer3.enabled());
+    }
+}
+
+TEST(MainWindow, DesktopCloseEndsAtOnce) {
+    Fixture f;
+    f.pet().StartLife();
+    EXPECT_FALSE(f.pet().Form_QueryUnload());
+    EXPECT_EQ(f.modal.ended, 1);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(MainWindow, ButtonFaces) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    p.CareButton_MouseMove(4, 0);
+    EXPECT_EQ(p.Food.picture(), p.foodu.picture());
+    p.CareButton_MouseMove(4, 1);
+    EXPECT_EQ(p.Food.picture(), p.foodd.picture());
+    p.CareButton_MouseUp(4);
+    EXPECT_EQ(p.Food.picture(), p.foodn.picture());
+    p.MenuButton_MouseMove(1, 1);
+    EXPECT_EQ(p.File.picture(), p.filed.picture());
+    p.MenuButton_MouseMove(1, 2);
+    EXPECT_EQ(p.File.picture(), p.fileu.picture());
+    p.MenuButton_MouseDown(3);
+    EXPECT_EQ(p.Help.picture(), p.helpd.picture());
+
+    // The sleep button keeps its set (asleep: wake faces) when the mouse leaves for the window.
+    p.Sleep.setPicture(p.waken.picture());
+    p.Sleep_MouseMove(0);
+    EXPECT_EQ(p.Sleep.picture(), p.wakeu.picture());
+    p.Sleep_MouseDown();
+    EXPECT_EQ(p.Sleep.picture(), p.waked.picture());
+    p.CareButton_MouseMove(6, 0);
+    EXPECT_EQ(p.Happy.picture(), p.happyu.picture());
+    p.Form_MouseMove(0, 10, 10);
+    EXPECT_EQ(p.Sleep.picture(), p.waken.picture());
+    EXPECT_EQ(p.Happy.picture(), p.happyn.picture());
+    EXPECT_EQ(p.Help.picture(), p.helpu.picture());
+    p.Sleep.setPicture(p.sleepd.picture());
+    p.PetsName_MouseMove(0);
+    EXPECT_EQ(p.Sleep.picture(), p.sleepn.picture());
+    // Buttons(5) leaves the sleep button alone.
+    p.Sleep.setPicture(p.sleepu.picture());
+    p.Buttons(5);
+    EXPECT_EQ(p.Sleep.picture(), p.sleepu.picture());
+}
+
+TEST(MainWindow, MinimiseShowsTheProgramNameInTheTaskbar) {
+    Fixture f;
+    f.pet().Min_Click();
+    EXPECT_EQ(f.pet().caption(), "Nestorby");
+}
+
+}  // namespace
+}  // namespace nb::test

@@ -410,14 +410,29 @@ TEST(LoadPet, UnreadableFilesLeaveThePetAsItWas) {
 
 TEST(LoadPet, ReadsTheFirstTwelveLines) {
     PetFiles f;
-    writeFile(f.path(QStringLiteral("long.pet")), petFile(whiskers(f.character) << "Intruder"
-                                                                                << " 5 "
-                                                                                << "Off"));
+    const QStringList extra{"Intruder", " 5 ", "Off"};
+    writeFile(f.path(QStringLiteral("long.pet")), petFile(whiskers(f.character) + extra));
     f.load(f.path(QStringLiteral("long.pet")));
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(f.pet().PetsName.caption(), "Whiskers");
     EXPECT_EQ(f.meters(), (std::array<int, 4>{900, 800, 700, 600}));
     EXPECT_EQ(f.pet().Timer4.tag(), "On");
+    EXPECT_EQ(f.timers(), kRunning);
+}
+
+TEST(LoadPet, ValuesOutOfRangeComeBackUnchanged) {
+    PetFiles f;
+    QStringList lines = whiskers(f.character);
+    lines[2] = " 3000 ";
+    lines[3] = "-50 ";
+    lines[4] = "lots";  // no number: 0
+    lines[7] = " 2 ";   // Amax below Amin
+    lines[8] = " 9 ";
+    writeFile(f.path(QStringLiteral("odd.pet")), petFile(lines));
+    f.load(f.path(QStringLiteral("odd.pet")));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(f.meters(), (std::array<int, 4>{3000, -50, 0, 600}));
+    EXPECT_EQ(f.prefs(), (std::array<int, 4>{2, 9, 6, 2}));
     EXPECT_EQ(f.timers(), kRunning);
 }
 

@@ -1,12 +1,168 @@
 #include "DatDialog.h"
 
+#include <QWidget>
+
+#include "CharacterRecord.h"
+#include "NewName.h"
+#include "StatusBar.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
 
 namespace nb {
 
+namespace {
+constexpr int kPreviewRoom = 2715;  // the preview's width that the laid-out chooser fits
+constexpr int kNarrowWidth = 5160;
+const QString kNoPetText = QStringLiteral("No pet found in this directory");
+}  // namespace
+
 DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(5070, 4815);
+    setBackColor(Qt::white);
+
+    Cancel.setBounds(4650, 2775, 390, 390);
+    Cancel.setBackColor(rgb(0x36BCFC));
+    Cancel.setFont({QStringLiteral("Times New Roman"), 14.25});
+    Cancel.setToolTip(QStringLiteral("Close"));
+    Cancel.onClick = [this] { Cancel_Click(); };
+
+    Load.setBounds(2325, 2775, 2265, 390);
+    Load.setBackColor(rgb(0xF9F977));
+    Load.setFont({QStringLiteral("Times New Roman"), 12, true});
+    Load.onClick = [this] { Load_Click(); };
+
+    Dir1.setBounds(0, 0, 2265, 2790);
+    Dir1.onChange = [this] { Dir1_Change(); };
+    Drive1.setBounds(0, 2850, 2265, 315);
+    Drive1.onChange = [this] { Drive1_Change(); };
+
+    Desc.setBounds(75, 3225, 4890, 1515);
+    Desc.setCaption(kNoPetText);
+    Desc.setBackColor(Qt::white);
+    Desc.setForeColor(Qt::black);
+    Desc.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Desc.setWordWrap(true);
+    Desc.setFont({QStringLiteral("MS Sans Serif"), 12, true});
+
+    NoPet.setBounds(2325, 2775, 165, 390);
+    NoPet.setVisible(false);
+    Preview.setBounds(2325, 0, kPreviewRoom, kPreviewRoom);
+
+    // Keys go to the folder list, where Enter opens a folder.
+    Dir1.widget()->setFocus();
+}
+
+void DatDialog::Form_Load() {
+    Dir1.setPath(services().appDir);
+    Drive1.setDrive(services().appDir);
+}
+
+bool DatDialog::Form_QueryUnload() {
+    // Closed from outside, the chooser is closed as its own X button closes it.
+    Cancel_Click();
+    return true;
+}
+
+void DatDialog::Drive1_Change() {
+    // A folder list already on the chosen volume stands in that volume's current folder.
+    if (Drive1.volumeOf(Dir1.path()) == Drive1.drive()) return;
+    // A volume that cannot be read leaves the folder list where it was, and the drive list
+    // goes back to the volume of that folder.
+    if (!Dir1.setPath(Drive1.drive())) Drive1.setDrive(Dir1.path());
+}
+
+void DatDialog::Dir1_Change() {
+    // Here, unlike on a system of drive letters, walking the folders can cross onto another
+    // volume; the drive list follows so that it always names the folder's volume.
+    Drive1.setDrive(Dir1.path());
+    ShowFolder(Dir1.path());
+}
+
+void DatDialog::ShowFolder(const QString& folder) {
+    Slash = slashFor(folder);
+    const std::optional<CharacterRecord> record = readCharacterRecord(folder, Slash);
+    if (!record) return NoPetState();
+    PetName = record->PetName;
+    PetAuthor = record->PetAuthor;
+    PetDate = record->PetDate;
+    PetDesc = record->PetDesc;
+    PetExt = record->PetExt;
+    OtherExt = record->OtherExt;
+    MaxAge = record->MaxAge;
+    QString* colours[10] = {&GobblesBG, &DodgeBG,  &MemoryBG, &LabrynthBG, &LabrynthFG,
+                            &PacPetBG,  &PacPetFG, &WhackBG,  &WhackFG,    &CentipetBG};
+    for (size_t c = 0; c < 10; ++c) *colours[c] = record->colours[c];
+
+    Picture preview;
+    if (!Picture::load(folder + Slash + QStringLiteral("preview.") + PetExt, &preview)) return NoPetState();
+    Preview.setPicture(preview);
+    setWidth(Preview.width() <= kPreviewRoom ? kNarrowWidth : Preview.width() - kPreviewRoom + kNarrowWidth);
+
+    // A character in a root folder is shown at rest rather than by its preview.
+    if (folder.endsWith(u'/')) {
+        Picture standard;
+        if (!Picture::load(folder + QStringLiteral("standard.") + PetExt, &standard)) return NoPetState();
+        Preview.setPicture(standard);
+    }
+    Desc.setCaption(PetDesc);
+}
+
+void DatDialog::NoPetState() {
+    Preview.setPicture(NoPet.picture());
+    setWidth(kNarrowWidth);
+    Desc.setCaption(kNoPetText);
+}
+
+void DatDialog::Load_Click() {
+    if (Preview.picture() == NoPet.picture()) {
+        services().dialogs.msgBox(QStringLiteral("There is no pet in this directory."), vbOKOnly);
+        return;
+    }
+    StatusBar& bar = app.statusBar();
+    bar.Timer1.setEnabled(true);
+    bar.PetName = PetName;
+    bar.PetAuthor = PetAuthor;
+    bar.PetDate = PetDate;
+    bar.PetDesc = PetDesc;
+    bar.PetExt = PetExt;
+    bar.OtherExt = OtherExt;
+    bar.Slash = Slash;
+    bar.MaxAge = MaxAge;
+    bar.Paath = Dir1.path();
+    bar.GobblesBG = GobblesBG;
+    bar.DodgeBG = DodgeBG;
+    bar.MemoryBG = MemoryBG;
+    bar.LabrynthBG = LabrynthBG;
+    bar.LabrynthFG = LabrynthFG;
+    bar.PacPetBG = PacPetBG;
+    bar.PacPetFG = PacPetFG;
+    bar.WhackBG = WhackBG;
+    bar.WhackFG = WhackFG;
+    bar.CentipetBG = CentipetBG;
+    Load.setTag(QStringLiteral("True"));
+    bar.setTopmost();
+    bar.showModal();
+    // The loading has shown its own message; the user may try another folder or close.
+    if (Load.tag() == QStringLiteral("False")) return;
+
+    NewName& name = app.newName();
+    name.setTopmost();
+    name.showModal();
+    PetFrm& pet = app.petFrm();
+    pet.Age.setCaption(QStringLiteral("0"));
+    pet.PetsName.setCaption(name.Nam.text());
+    name.Nam.setText(QString());
+    bar.Progress.setWidth(0);
+
+    Dir1.setPath(services().appDir);
+    Drive1.setDrive(services().appDir);
+    Preview.setPicture(NoPet.picture());
+    hide();
+}
+
+void DatDialog::Cancel_Click() {
+    app.petFrm().File.setTag(QStringLiteral("False"));
+    hide();
 }
 
 }  // namespace nb

@@ -1,6 +1,7 @@
 #pragma once
 // The new-pet chooser: walk the folders, see a character's preview and description, create.
 #include "app/toolkit/Controls.h"
+#include "app/toolkit/FolderLists.h"
 #include "app/toolkit/Form.h"
 
 namespace nb {
@@ -12,7 +13,34 @@ public:
     explicit DatDialog(Program& app);
     Program& app;
 
+    // The preview lies beneath the buttons, so a tall picture never hides them.
+    Image Preview{this};
+    Image NoPet{this};
+    Label Desc{this};
+    DirListBox Dir1{this};
+    DriveListBox Drive1{this};
     CommandButton Load{this, QStringLiteral("Create  Current  Pet")};
+    CommandButton Cancel{this, QStringLiteral("X")};
+
+    // The character record of the folder shown, and its separator.
+    QString PetName, PetAuthor, PetDate, PetDesc, PetExt, OtherExt, MaxAge;
+    QString GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG, WhackFG,
+        CentipetBG;
+    QString Slash;
+
+    void Form_Load() override;
+    bool Form_QueryUnload() override;
+    void Drive1_Change();
+    void Dir1_Change();
+    void Load_Click();
+    void Cancel_Click();
+
+    // Reads a folder as a character folder into the chooser: what a change of the folder list
+    // does with the folder it now shows.
+    void ShowFolder(const QString& folder);
+
+private:
+    void NoPetState();
 };
 
 }  // namespace nb

@@ -11,6 +11,14 @@ class NewName : public Form {
 public:
     explicit NewName(Program& app);
     Program& app;
+
+    Label Label1{this};
+    TextBox Nam{this};
+    CommandButton OK{this, QStringLiteral("OK")};
+
+    bool Form_QueryUnload() override;
+    void Nam_KeyPress(int keyAscii);
+    void OK_Click();
 };
 
 }  // namespace nb

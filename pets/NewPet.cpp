@@ -1,7 +1,38 @@
+// New Pet: the chooser, the loading and the name dialog, then the new pet's first moments.
+#include <array>
+
 #include "app/PetFrm.h"
+#include "app/Program.h"
+#include "pets/DatDialog.h"
 
 namespace nb {
 
-void PetFrm::NewPet_Click() {}
+void PetFrm::NewPet_Click() {
+    File.setTag(QStringLiteral("True"));
+    const bool wasLiving = Timer1.enabled();
+    Image* care[] = {&Food, &Sleep, &Happy, &Health, &Edit};
+    std::array<bool, 5> careEnabled{};
+    for (size_t i = 0; i < careEnabled.size(); ++i) careEnabled[i] = care[i]->enabled();
+    SetTimers(false);
+
+    DatDialog& chooser = app.datDialog();
+    chooser.setTopmost();
+    chooser.showModal();
+
+    if (File.tag() == QStringLiteral("False")) {
+        // The user kept the pet they had. A failed loading in the chooser may have disabled its
+        // buttons: they come back as they were, and a pet that was living goes on living.
+        for (size_t i = 0; i < careEnabled.size(); ++i) care[i]->setEnabled(careEnabled[i]);
+        // Timer3 keeps the interval of the pause it was in.
+        if (wasLiving) SetTimers(true);
+        return;
+    }
+
+    StartLife();
+    Sleep.setPicture(sleepn.picture());
+    Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
+    Pet.setPicture(Standard.picture());
+    FitWindow();
+}
 
 }  // namespace nb

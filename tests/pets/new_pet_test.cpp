@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "app/PetFrm.h"
+#include "pets/DatDialog.h"
+#include "pets/NewName.h"
+#include "pets/StatusBar.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+const QString kNoPetText = QStringLiteral("No pet found in this directory");
+const QString kNoPetMessage = QStringLiteral("There is no pet in this directory.");
+
+void writePicture(const QString& path, int widthPx, int heightPx) {
+    QImage image(widthPx, heightPx, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
+}
+
+struct NewPet : Fixture {
+    QString folder(const QString& name) { return dir.path() + QStringLiteral("/") + name; }
+    DatDialog& chooser() { return program->datDialog(); }
+
+    // Drivers for one run of New Pet: the chooser goes to a folder and creates, the loading
+    // runs, and the name dialog gets a name.
+    void pushCreate(const QString& folderPath, const QString& name) {
+        modal.push([this, folderPath](Form&) {
+            chooser().Dir1.setPath(folderPath);
+            chooser().Load_Click();
+        });
+        modal.push([](Form& form) { static_cast<StatusBar&>(form).Timer1_Timer(); });
+        modal.push([name](Form& form) {
+            NewName& dialog = static_cast<NewName&>(form);
+            dialog.Nam.setText(name);
+            dialog.Nam_KeyPress(13);
+        });
+    }
+
+    // A grown pet whose four timers run, the animation in one of its pauses.
+    void makeLivingPet() {
+        PetFrm& p = pet();
+        p.Age.setCaption(QStringLiteral("10"));
+        p.StartLife();
+        p.Timer3.setInterval(1234);
+        for (Image* button : {&p.Food, &p.Sleep, &p.Happy, &p.Health, &p.Edit}) button->setEnabled(true);
+    }
+};
+
+TEST(Chooser, FolderWithoutACharacterShowsNoPetAndCreateRefuses) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+    };
+    const Case cases[] = {
+        {"no pet.dat", [](const QString& f) { QFile::remove(f + "/pet.dat"); }},
+        {"pet.dat of sixteen lines",
+         [](const QString& f) {
+             QFile dat(f + "/pet.dat");
+             ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+             QList<QByteArray> lines = dat.readAll().split('\n');
+             dat.close();
+             ASSERT_TRUE(dat.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             dat.write(lines.mid(0, 16).join('\n'));
+         }},
+        {"no preview picture", [](const QString& f) { QFile::remove(f + "/preview.png"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewPet f;
+        writeCharacter(f.folder("good"));
+        writePicture(f.folder("good/preview.png"), 300, 100);
+        writeCharacter(f.folder("bad"));
+        c.spoil(f.folder("bad"));
+        DatDialog& d = f.chooser();
+
+        ASSERT_TRUE(d.Dir1.setPath(f.folder("good")));
+        ASSERT_FALSE(d.Preview.picture().isNull());
+        ASSERT_GT(d.width(), 5160);
+        ASSERT_EQ(d.Desc.caption(), "A creature for tests.");
+
+        ASSERT_TRUE(d.Dir1.setPath(f.folder("bad")));
+        EXPECT_EQ(d.Preview.picture(), d.NoPet.picture());
+        EXPECT_TRUE(d.Preview.picture().isNull());
+        EXPECT_EQ(d.width(), 5160);
+        EXPECT_EQ(d.Desc.caption(), kNoPetText);
+
+        d.Load_Click();
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        EXPECT_EQ(f.dialogs.messages[0].text, kNoPetMessage);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+        EXPECT_TRUE(f.modal.shown.empty());  // no loading started
+    }
+}
+
+TEST(Chooser, WidthMakesRoomForTheWholePreview) {
+    // The room laid out for the preview is 2715 twips (181 px); a wider preview widens the
+    // chooser by the excess. (A preview of 4000 twips would make it 6445; pictures come in
+    // whole pixels of 15 twips, so the cases straddle that.)
+    struct Case {
+        int px;
+        int width;
+    };
+    const Case cases[] = {{267, 4005 - 2715 + 5160},
+                          {133, 5160},
+                          {182, 2730 - 2715 + 5160},
+                          {181, 5160},
+                          {266, 3990 - 2715 + 5160}};
+    NewPet f;
+    for (const Case& c : cases) {
+        const QString folder = f.folder(QStringLiteral("w%1").arg(c.px));
+        writeCharacter(folder);
+        writePicture(folder + "/preview.png", c.px, 60);
+        ASSERT_TRUE(f.chooser().Dir1.setPath(folder));
+        EXPECT_EQ(f.chooser().width(), c.width) << c.px << " px";
+    }
+}
+
+TEST(Chooser, RootFolderShowsTheCharacterAtRest) {
+    NewPet f;
+    const QString folder = f.folder("rooted");
+    writeCharacter(folder);
+    writePicture(folder + "/preview.png", 50, 40);
+    writePicture(folder + "/standard.png", 30, 20);
+    DatDialog& d = f.chooser();
+
+    // A folder path that ends in its separator is a root folder.
+    d.ShowFolder(folder + "/");
+    EXPECT_EQ(d.Slash, "");
+    EXPECT_EQ(d.Preview.picture().widthPx(), 30);
+    EXPECT_EQ(d.Preview.picture().heightPx(), 20);
+    EXPECT_EQ(d.Desc.caption(), "A creature for tests.");
+
+    d.ShowFolder(folder);
+    EXPECT_EQ(d.Slash, "/");
+    EXPECT_EQ(d.Preview.picture().widthPx(), 50);
+
+    QFile::remove(folder + "/standard.png");
+    d.ShowFolder(folder + "/");
+    EXPECT_TRUE(d.Preview.picture().isNull());
+    EXPECT_EQ(d.Desc.caption(), kNoPetText);
+}
+
+TEST(NewPetFlow, CreatesAPetThroughChooserLoadingAndName) {
+    NewPet f;
+    CharacterSpec spec;
+    spec.colours = {"000001", "000002", "000003", "000004", "000005",
+                    "000006", "000007", "000008", "000009", "00000A"};
+    writeCharacter(f.folder("Rex"), spec);
+    writePicture(f.folder("Rex/standard.png"), 70, 50);
+    PetFrm& p = f.pet();
+    p.Sleep.setPicture(p.waken.picture());
+    p.Timer3.setInterval(900);
+
+    f.pushCreate(f.folder("Rex"), "Rex");
+    p.NewPet_Click();
+
+    DatDialog& d = f.chooser();
+    StatusBar& bar = f.program->statusBar();
+    NewName& name = f.program->newName();
+    EXPECT_EQ(f.modal.shown, (std::vector<Form*>{&d, &bar, &name}));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+
+    // What the loading was given.
+    EXPECT_EQ(bar.Paath, f.folder("Rex"));
+    EXPECT_EQ(bar.Slash, "/");
+    EXPECT_EQ(bar.PetName, "Testy");
+    const QString colours[10] = {bar.GobblesBG, bar.DodgeBG,  bar.MemoryBG, bar.LabrynthBG, bar.LabrynthFG,
+                                 bar.PacPetBG,  bar.PacPetFG, bar.WhackBG,  bar.WhackFG,    bar.CentipetBG};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(colours[c], QStringLiteral("&H%1").arg(c + 1, 2, 16, QChar(u'0')).toUpper() + "0000") << c;
+
+    // The new pet: an egg of age 0 with its name, living, awake, at rest, the window fitted.
+    EXPECT_EQ(p.Age.caption(), "0");
+    EXPECT_EQ(p.PetsName.caption(), "Rex");
+    EXPECT_TRUE(p.Timer1.enabled() && p.Timer2.enabled() && p.Timer3.enabled() && p.Timer4.enabled());
+    EXPECT_EQ(p.Timer3.interval(), 50);
+    EXPECT_EQ(p.Sleep.picture(), p.sleepn.picture());
+    EXPECT_EQ(p.Sleep.toolTip(), "Fatigue (Go To Sleep)");
+    EXPECT_EQ(p.Pet.picture(), p.Standard.picture());
+    EXPECT_EQ(p.Standard.picture().widthPx(), 70);
+    EXPECT_EQ(p.Border.width(), 70 * 15 + 300);
+    EXPECT_EQ(p.Border.height(), 50 * 15 + 300);
+    EXPECT_EQ(p.File.tag(), "True");
+
+    // Everything is left ready for the next time.
+    EXPECT_FALSE(d.visible());
+    EXPECT_EQ(name.Nam.text(), "");
+    EXPECT_EQ(bar.Progress.width(), 0);
+    EXPECT_EQ(d.Dir1.path(), f.dir.path());
+    EXPECT_TRUE(d.Preview.picture().isNull());
+}
+
+TEST(NewPetFlow, ChooserReopensOnTheProgramFolderWithAnEmptyPreview) {
+    NewPet f;
+    writeCharacter(f.dir.path());  // the program's folder itself holds a character
+    DatDialog& d = f.chooser();
+    ASSERT_FALSE(d.Preview.picture().isNull());
+
+    f.pushCreate(f.dir.path(), "Rex");
+    f.pet().NewPet_Click();
+    ASSERT_EQ(f.pet().PetsName.caption(), "Rex");
+
+    // Though the folder shown holds a character, it must be entered again before creating.
+    EXPECT_EQ(d.Dir1.path(), f.dir.path());
+    EXPECT_EQ(d.Preview.picture(), d.NoPet.picture());
+    const size_t shown = f.modal.shown.size();
+    d.Load_Click();
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, kNoPetMessage);
+    EXPECT_EQ(f.modal.shown.size(), shown);
+}
+
+TEST(NewPetFlow, FailedLoadingKeepsTheChooserOpenAndCancelKeepsTheOldPet) {
+    NewPet f;
+    CharacterSpec broken;
+    broken.skip = {QStringLiteral("c3.png")};
+    writeCharacter(f.folder("broken"), broken);
+    f.makeLivingPet();
+    PetFrm& p = f.pet();
+    DatDialog& d = f.chooser();
+
+    bool openAfterFailure = false;
+    f.modal.push([&](Form&) {
+        d.Dir1.setPath(f.folder("broken"));
+        d.Load_Click();
+        openAfterFailure = d.visible();
+        d.Cancel_Click();
+    });
+    f.modal.push([](Form& form) { static_cast<StatusBar&>(form).Timer1_Timer(); });
+    p.NewPet_Click();
+
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_EQ(d.Load.tag(), "False");
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(f.dialogs.messages[0].text.startsWith("Error Loading Character Files."));
+    EXPECT_EQ(f.modal.shown.size(), 2u);  // no name was asked for
+    EXPECT_EQ(p.File.tag(), "False");
+    EXPECT_EQ(p.Age.caption(), "10");
+    // The old pet goes on living; the loading had disabled its care buttons.
+    EXPECT_TRUE(p.Timer1.enabled() && p.Timer2.enabled() && p.Timer3.enabled() && p.Timer4.enabled());
+    EXPECT_TRUE(p.Food.enabled() && p.Sleep.enabled() && p.Happy.enabled() && p.Health.enabled());
+}
+
+TEST(NewPetFlow, CancelResumesOnlyAPetThatWasLiving) {
+    enum Before { Living, Dead, NoPetYet };
+    for (Before before : {Living, Dead, NoPetYet}) {
+        SCOPED_TRACE(before);
+        NewPet f;
+        PetFrm& p = f.pet();
+        if (before != NoPetYet) f.makeLivingPet();
+        if (before == Dead) p.SetTimers(false);
+        f.modal.push([&](Form&) {
+            EXPECT_FALSE(p.Timer1.enabled() || p.Timer2.enabled() || p.Timer3.enabled() ||
+                         p.Timer4.enabled());
+            f.chooser().Cancel_Click();
+        });
+        p.NewPet_Click();
+
+        const bool on = before == Living;
+        EXPECT_EQ(p.Timer1.enabled(), on);
+        EXPECT_EQ(p.Timer2.enabled(), on);
+        EXPECT_EQ(p.Timer3.enabled(), on);
+        EXPECT_EQ(p.Timer4.enabled(), on);
+        EXPECT_EQ(p.Timer3.interval(), before == NoPetYet ? 50 : 1234);
+        EXPECT_EQ(p.File.tag(), "False");
+        EXPECT_FALSE(f.chooser().visible());
+    }
+}
+
+TEST(NameDialog, AcceptsOnlyARealName) {
+    struct Case {
+        const char* typed;
+        bool byEnter;
+        const char* kept;  // the text after typing
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"", false, "", false},
+        {"", true, "", false},
+        {"Nestorby", false, "Nestorby", false},
+        {"Nestorby", true, "Nestorby", false},
+        {"nestorby", false, "nestorby", true},
+        {"Rex", true, "Rex", true},
+        {"Bartholomew", false, "Bartholome", true},  // an eleventh character does not go in
+    };
+    NewPet f;
+    NewName& dialog = f.program->newName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.typed << '"' << (c.byEnter ? " Enter" : " OK"));
+        dialog.show();
+        dialog.Nam.setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(dialog.Nam.text(), c.kept);
+        dialog.Nam_KeyPress(65);  // any other key only types
+        ASSERT_TRUE(dialog.visible());
+        if (c.byEnter)
+            dialog.Nam_KeyPress(13);
+        else
+            dialog.OK_Click();
+        EXPECT_EQ(dialog.visible(), !c.accepted);
+        dialog.hide();
+    }
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(FolderList, WalksLikeAFileChooser) {
+    NewPet f;
+    const QString sub = f.folder("sub");
+    for (const char* name : {"beta", "Alpha", ".hidden", "gamma"}) QDir().mkpath(sub + "/" + name);
+    QFile file(sub + "/file.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    DirListBox& list = f.chooser().Dir1;
+    int changes = 0;
+    list.onChange = [&] { ++changes; };
+    ASSERT_TRUE(list.setPath(sub));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.path(), sub);
+
+    // The folder's ancestors lead down to it, then come ".." and its visible subfolders.
+    const auto& entries = list.entries();
+    QStringList ancestry, below;
+    int current = -1;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        const DirListBox::Entry& e = entries[static_cast<size_t>(i)];
+        if (e.kind == DirListBox::EntryKind::Current) current = i;
+        if (current < 0 || i == current)
+            ancestry << e.path;
+        else
+            below << e.label;
+    }
+    ASSERT_GE(current, 1);
+    EXPECT_EQ(ancestry.first(), "/");
+    EXPECT_EQ(ancestry.last(), sub);
+    EXPECT_EQ(below, (QStringList{"..", "Alpha", "beta", "gamma"}));
+
+    // Showing the same folder again, however written, is no change; a missing one is refused.
+    EXPECT_TRUE(list.setPath(sub + "/"));
+    EXPECT_TRUE(list.setPath(sub + "/gamma/.."));
+    EXPECT_FALSE(list.setPath(sub + "/missing"));
+    EXPECT_EQ(list.path(), sub);
+    EXPECT_EQ(changes, 1);
+
+    list.open(current + 2);  // Alpha
+    EXPECT_EQ(list.path(), sub + "/Alpha");
+    list.open(current);  // "sub", now the line above Alpha
+    EXPECT_EQ(list.path(), sub);
+    list.open(current + 1);  // ".."
+    EXPECT_EQ(list.path(), f.dir.path());
+    EXPECT_EQ(changes, 4);
+}
+
+}  // namespace
+}  // namespace nb::test

@@ -12,6 +12,8 @@ const QString kDown = QStringLiteral("Down");
 const QString kUp = QStringLiteral("Up");
 constexpr int kRows[8] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int kTurningPause[6] = {250, 250, 500, 500, 1000, 1000};
+constexpr int kDrawTries = 64;
+constexpr long long kLongestPause = 24LL * 3600 * 1000;
 }  // namespace
 
 void PetFrm::ChooseRow() {
@@ -30,19 +32,24 @@ void PetFrm::IdlePause() {
     Pet.setPicture(Standard.picture());
     const long long lo = static_cast<long long>(Amin) * 1000;
     const long long hi = static_cast<long long>(Amax) * 1000;
-    long long w;
+    Random& random = services().random;
+    long long w = 0;
     if (lo <= hi && hi >= 1) {
+        // Drawn again while below the shortest pause. A saved pet can bring settings for which
+        // that would take ages; after a few tries the pause is drawn within the range at once,
+        // which keeps every pause of the range equally likely.
+        int tries = 0;
         do {
-            w = 1 + static_cast<long long>(services().random.rnd() * static_cast<double>(hi));
-        } while (w < lo);
+            w = 1 + static_cast<long long>(random.rnd() * static_cast<double>(hi));
+        } while (w < lo && ++tries < kDrawTries);
+        if (w < lo) w = lo + static_cast<long long>(random.rnd() * static_cast<double>(hi - lo + 1));
     } else {
-        // Settings out of order (a saved pet can bring them): a pause between the two bounds,
-        // drawn once, at least a second.
+        // Settings out of order: a pause between the two bounds, drawn once, at least a second.
         const long long a = std::max(1000LL, std::min(lo, hi));
         const long long b = std::max(a, std::max(lo, hi));
-        w = a + static_cast<long long>(services().random.rnd() * static_cast<double>(b - a + 1));
+        w = a + static_cast<long long>(random.rnd() * static_cast<double>(b - a + 1));
     }
-    Timer3.setInterval(static_cast<int>(std::min<long long>(w, 24LL * 3600 * 1000)));
+    Timer3.setInterval(static_cast<int>(std::min(w, kLongestPause)));
     Move1(X).setTag(QString());
 }
 

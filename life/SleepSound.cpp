@@ -10,6 +10,8 @@ namespace nb {
 namespace {
 const QString kAsleepTip = QStringLiteral("Fatigue (Wake Up)");
 const QString kAwakeTip = QStringLiteral("Fatigue (Go To Sleep)");
+constexpr int kDrawTries = 64;
+constexpr long long kLongestPause = 24LL * 3600 * 1000;
 }  // namespace
 
 bool PetFrm::Asleep() const { return Sleep.toolTip() == kAsleepTip; }
@@ -46,15 +48,21 @@ void PetFrm::Timer4_Timer() {
     const long long lo = static_cast<long long>(Smin) * 1000;
     const long long hi = static_cast<long long>(Smax) * 1000;
     if (hi > lo) {
-        long long w;
+        // As with the idle pause: a few tries, then a draw within the range.
+        long long w = 0;
+        int tries = 0;
         do {
             w = static_cast<long long>(random.rnd() * static_cast<double>(hi));
-            Timer4.setInterval(static_cast<int>(std::min<long long>(w, 24LL * 3600 * 1000)));
-        } while (w < lo);
+            Timer4.setInterval(static_cast<int>(std::min(w, kLongestPause)));
+        } while (w < lo && ++tries < kDrawTries);
+        if (w < lo) {
+            w = lo + static_cast<long long>(random.rnd() * static_cast<double>(hi - lo));
+            Timer4.setInterval(static_cast<int>(std::min(w, kLongestPause)));
+        }
     } else {
         // Settings out of order (a saved pet can bring them): the pause is the one value that
         // both allow, and never under a second.
-        Timer4.setInterval(static_cast<int>(std::clamp<long long>(std::max(hi, lo), 1000, 24LL * 3600 * 1000)));
+        Timer4.setInterval(static_cast<int>(std::clamp(std::max(hi, lo), 1000LL, kLongestPause)));
     }
 
     const int n = static_cast<int>(100 * random.rnd());

@@ -20,7 +20,12 @@ class FormWidget;
 class GraphicControl;
 
 constexpr int kTwipsPerPixel = 15;
-inline int px(int twips) { return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15); }
+// Twips to pixels, rounded; far-off values (a saved pet may bring any number) stay in range.
+inline int px(int twips) {
+    const long long t = twips;
+    const long long p = t >= 0 ? (t + 7) / 15 : -((-t + 7) / 15);
+    return static_cast<int>(p > 1000000 ? 1000000 : p < -1000000 ? -1000000 : p);
+}
 
 enum class FormKind { Main, Dialog };
 

@@ -86,6 +86,19 @@ TEST(Animation, IdlePauseBounds) {
     }
 }
 
+TEST(Animation, SettingsFromAFileNeverStallThePause) {
+    Animated f;
+    f.random.fallback = 0.5;  // a draw that never reaches the shortest pause on its own
+    f.pet().Amin = 9000;
+    f.pet().Amax = 9000;
+    f.pet().IdlePause();
+    EXPECT_EQ(f.pet().Timer3.interval(), 9000 * 1000);
+    f.pet().Smin = 8000;
+    f.pet().Smax = 8001;
+    f.pet().Timer4_Timer();
+    EXPECT_EQ(f.pet().Timer4.interval(), 8000 * 1000 + 500);
+}
+
 TEST(Animation, EggWobblesAndHatchesOnceOneMinuteOld) {
     Animated f(0);
     PetFrm& p = f.pet();

@@ -1,0 +1,98 @@
+// What the pet costs while it lives: an animation step, a sound step, a needs tick, and the
+// loading of a whole character.
+#include <QApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+#include "app/PetFrm.h"
+#include "pets/StatusBar.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+QString shippedCharacter() {
+    const QString dir = QStringLiteral(NESTORBY_BIN_DIR) + QStringLiteral("/characters/Mossy");
+    return QDir(dir).exists() ? dir : QString();
+}
+
+struct LivingPet {
+    Fixture f;
+    LivingPet() {
+        QString folder = shippedCharacter();
+        if (folder.isEmpty()) {
+            folder = f.dir.path() + "/c";
+            writeCharacter(folder);
+        }
+        loadCharacter(f, folder);
+        PetFrm& p = f.pet();
+        p.Age.setCaption("10");
+        p.Age.setTag("100000");
+        p.Sleep.setPicture(p.sleepn.picture());
+        p.Sleep.setToolTip("Fatigue (Go To Sleep)");
+        p.Pet.setPicture(p.Standard.picture());
+        p.StartLife();
+    }
+    // Keeps the scripted generator supplied with varied draws, as a real one would give.
+    void refill() {
+        if (f.random.queue.size() > 100) return;
+        for (int i = 0; i < 4096; ++i) f.random.queue.push_back(std::generate_canonical<double, 53>(engine));
+    }
+    std::mt19937_64 engine{42};
+};
+
+void BM_AnimationStep(benchmark::State& state) {
+    LivingPet pet;
+    PetFrm& p = pet.f.pet();
+    for (auto _ : state) {
+        pet.refill();
+        p.Timer3_Timer();
+    }
+}
+BENCHMARK(BM_AnimationStep);
+
+void BM_SoundStep(benchmark::State& state) {
+    LivingPet pet;
+    PetFrm& p = pet.f.pet();
+    for (auto _ : state) {
+        pet.refill();
+        p.Timer4_Timer();
+        if (pet.f.sound.played.size() > 1000) pet.f.sound.played.clear();
+    }
+}
+BENCHMARK(BM_SoundStep);
+
+void BM_NeedsTick(benchmark::State& state) {
+    LivingPet pet;
+    PetFrm& p = pet.f.pet();
+    for (auto _ : state) {
+        pet.refill();
+        p.Hungry.setHeight(2000);
+        p.Timer2_Timer();
+    }
+}
+BENCHMARK(BM_NeedsTick);
+
+void BM_LoadCharacter(benchmark::State& state) {
+    Fixture f;
+    QString folder = shippedCharacter();
+    if (folder.isEmpty()) {
+        folder = f.dir.path() + "/c";
+        writeCharacter(folder);
+    }
+    for (auto _ : state) loadCharacter(f, folder);
+    state.SetLabel(folder.toStdString());
+}
+BENCHMARK(BM_LoadCharacter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nb::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

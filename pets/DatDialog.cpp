@@ -18,6 +18,7 @@ const QString kNoPetText = QStringLiteral("No pet found in this directory");
 
 DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(5070, 4815);
+    setWindowName(QStringLiteral("New Pet"));
     setBackColor(Qt::white);
 
     Cancel.setBounds(4650, 2775, 390, 390);

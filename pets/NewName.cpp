@@ -7,6 +7,7 @@ namespace nb {
 
 NewName::NewName(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(2910, 1275);
+    setWindowName(QStringLiteral("Name Your Pet"));
     setBackColor(Qt::white);
 
     Label1.setBounds(0, 0, 2955, 765);

@@ -14,6 +14,7 @@ namespace nb {
 
 StatusBar::StatusBar(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(3555, 1440);
+    setWindowName(QStringLiteral("Loading"));
     setBackColor(rgb(0x36BCFC));
     Total.setBounds(75, 825, 3400, 540);
     Total.setFillColor(rgb(0xF9F977));

@@ -49,7 +49,13 @@ void Form::move(int leftTwips, int topTwips) {
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    widget_->setWindowTitle(caption.isEmpty() ? QStringLiteral("Nestorby") : caption);
+    if (!caption.isEmpty()) widget_->setWindowTitle(caption);
+    else widget_->setWindowTitle(windowName_.isEmpty() ? QStringLiteral("Nestorby") : windowName_);
+}
+
+void Form::setWindowName(const QString& name) {
+    windowName_ = name;
+    setCaption(caption_);
 }
 
 void Form::setBackColor(const QColor& color) {
@@ -182,8 +188,10 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 void FormWidget::mouseDoubleClickEvent(QMouseEvent*) { form_.Form_DblClick(); }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
-    if (form_.Form_QueryUnload()) event->ignore();
-    else event->accept();
+    // Windows are never destroyed: a close that is not refused hides the window, through the
+    // form so that a modal show waiting on it returns.
+    event->ignore();
+    if (!form_.Form_QueryUnload()) form_.hide();
 }
 
 void FormWidget::hideEvent(QHideEvent* event) {

@@ -51,6 +51,9 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The title the desktop (taskbar, window lists, accessibility tools) knows a window by while
+    // its caption is empty; the program's name when none is given.
+    void setWindowName(const QString& name);
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
     // Draws a fixed single border just inside the window's edge.
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<FormWidget> widget_;
     int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     QString caption_;
+    QString windowName_;
     QColor backColor_ = Qt::white;
     bool visible_ = false;
     bool shownOnce_ = false;

@@ -1,6 +1,9 @@
 # Shared helpers for the end-to-end scripts: a private Xvfb display and waiting for windows.
 # Usage: source lib.sh; start_display; ... ; (stop_display runs on exit)
 
+# The unit tests run offscreen; the real program here must use the X display.
+export QT_QPA_PLATFORM=xcb
+
 program=${1:?program path}
 artifacts=${2:?artifacts folder}
 mkdir -p "$artifacts"

@@ -7,7 +7,9 @@ namespace {
 // the messages that matter.
 QtMessageHandler previousHandler = nullptr;
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(QStringLiteral("does not support raise()"))) return;
+    if (message.contains(QStringLiteral("does not support raise()")) ||
+        message.contains(QStringLiteral("does not support propagateSizeHints()")))
+        return;
     if (previousHandler) previousHandler(type, context, message);
 }
 }  // namespace

@@ -59,3 +59,48 @@ mapped_windows() {
       fi
     done
 }
+
+# Viewable windows of the program other than the main one ($main), "id WxH+X+Y" per line.
+other_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --class nestorby 2>/dev/null); do
+    [ "$id" = "${main:-}" ] && continue
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
+  done
+}
+
+# Starts the program and waits for its main window; sets $main.
+start_program() {
+  "$program" >"$artifacts/$(basename "$0" .sh).log" 2>&1 &
+  app_pid=$!
+  wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+  main=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
+}
+
+# create_pet FOLDER-TYPE-AHEAD NAME: New Pet through the chooser and the name dialog, as a user
+# does it: F, N, into "characters" and the character's folder, Create, the name, Enter.
+create_pet() {
+  local letter=$1 name=$2 chooser geo cx cy
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key --window "$main" f
+  wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
+  xdotool key n
+  wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
+  chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
+  geo=$(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  read -r cx cy <<<"$geo"
+  xdotool mousemove $((cx + 60)) $((cy + 60))
+  xdotool windowfocus "$chooser" 2>/dev/null
+  # The folder list's type-ahead joins letters typed within 0.4 s: a pause between folders.
+  xdotool key c Return
+  sleep 0.6
+  xdotool key "$letter" Return
+  sleep 0.6
+  # "Create  Current  Pet" lies at 2325,2775 twips, 2265 x 390.
+  xdotool mousemove $((cx + 230)) $((cy + 198)) click 1
+  wait_for xdotool search --onlyvisible --name '^Name Your Pet$' || fail "Create opened no name dialog"
+  xdotool windowfocus "$(xdotool search --onlyvisible --name '^Name Your Pet$' | head -n 1)" 2>/dev/null
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+  wait_for sh -c "! xdotool search --onlyvisible --name '^New Pet\$'" || fail "the chooser stayed up"
+}

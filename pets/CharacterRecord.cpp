@@ -27,6 +27,19 @@ QString CharacterRecord::field(int i) const {
     }
 }
 
+void CharacterFields::setRecord(const CharacterRecord& r) {
+    PetName = r.PetName;
+    PetAuthor = r.PetAuthor;
+    PetDate = r.PetDate;
+    PetDesc = r.PetDesc;
+    PetExt = r.PetExt;
+    OtherExt = r.OtherExt;
+    MaxAge = r.MaxAge;
+    QString* colours[10] = {&GobblesBG, &DodgeBG,  &MemoryBG, &LabrynthBG, &LabrynthFG,
+                            &PacPetBG,  &PacPetFG, &WhackBG,  &WhackFG,    &CentipetBG};
+    for (size_t c = 0; c < 10; ++c) *colours[c] = r.colours[c];
+}
+
 std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* error) {
     auto fail = [&](const QString& why) -> std::optional<CharacterRecord> {
         if (error) *error = why;

@@ -20,6 +20,15 @@ struct CharacterRecord {
 
 enum ColourField { GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG, WhackFG, CentipetBG };
 
+// The record as the new-pet chooser and the loading window hold it: one variable per field,
+// the colours as colour texts.
+struct CharacterFields {
+    QString PetName, PetAuthor, PetDate, PetDesc, PetExt, OtherExt, MaxAge;
+    QString GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG, WhackFG,
+        CentipetBG;
+    void setRecord(const CharacterRecord& record);
+};
+
 // Reads a record from a pet.dat; nullopt, with the reason, when it cannot.
 std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* error = nullptr);
 // Reads folder + separator + "pet.dat".

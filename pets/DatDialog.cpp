@@ -83,16 +83,7 @@ void DatDialog::ShowFolder(const QString& folder) {
     Slash = slashFor(folder);
     const std::optional<CharacterRecord> record = readCharacterRecord(folder, Slash);
     if (!record) return NoPetState();
-    PetName = record->PetName;
-    PetAuthor = record->PetAuthor;
-    PetDate = record->PetDate;
-    PetDesc = record->PetDesc;
-    PetExt = record->PetExt;
-    OtherExt = record->OtherExt;
-    MaxAge = record->MaxAge;
-    QString* colours[10] = {&GobblesBG, &DodgeBG,  &MemoryBG, &LabrynthBG, &LabrynthFG,
-                            &PacPetBG,  &PacPetFG, &WhackBG,  &WhackFG,    &CentipetBG};
-    for (size_t c = 0; c < 10; ++c) *colours[c] = record->colours[c];
+    setRecord(*record);
 
     Picture preview;
     if (!Picture::load(folder + Slash + QStringLiteral("preview.") + PetExt, &preview)) return NoPetState();
@@ -121,25 +112,9 @@ void DatDialog::Load_Click() {
     }
     StatusBar& bar = app.statusBar();
     bar.Timer1.setEnabled(true);
-    bar.PetName = PetName;
-    bar.PetAuthor = PetAuthor;
-    bar.PetDate = PetDate;
-    bar.PetDesc = PetDesc;
-    bar.PetExt = PetExt;
-    bar.OtherExt = OtherExt;
+    static_cast<CharacterFields&>(bar) = *this;
     bar.Slash = Slash;
-    bar.MaxAge = MaxAge;
     bar.Paath = Dir1.path();
-    bar.GobblesBG = GobblesBG;
-    bar.DodgeBG = DodgeBG;
-    bar.MemoryBG = MemoryBG;
-    bar.LabrynthBG = LabrynthBG;
-    bar.LabrynthFG = LabrynthFG;
-    bar.PacPetBG = PacPetBG;
-    bar.PacPetFG = PacPetFG;
-    bar.WhackBG = WhackBG;
-    bar.WhackFG = WhackFG;
-    bar.CentipetBG = CentipetBG;
     Load.setTag(QStringLiteral("True"));
     bar.setTopmost();
     bar.showModal();

@@ -3,12 +3,13 @@
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/FolderLists.h"
 #include "app/toolkit/Form.h"
+#include "pets/CharacterRecord.h"
 
 namespace nb {
 
 class Program;
 
-class DatDialog : public Form {
+class DatDialog : public Form, public CharacterFields {
 public:
     explicit DatDialog(Program& app);
     Program& app;
@@ -22,10 +23,7 @@ public:
     CommandButton Load{this, QStringLiteral("Create  Current  Pet")};
     CommandButton Cancel{this, QStringLiteral("X")};
 
-    // The character record of the folder shown, and its separator.
-    QString PetName, PetAuthor, PetDate, PetDesc, PetExt, OtherExt, MaxAge;
-    QString GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG, WhackFG,
-        CentipetBG;
+    // With the character record of the folder shown (CharacterFields), its separator.
     QString Slash;
 
     void Form_Load() override;

@@ -33,19 +33,6 @@ void showNoPet(PetFrm& w) {
     w.FitWindow();
 }
 
-void giveRecord(StatusBar& bar, const CharacterRecord& record) {
-    bar.PetName = record.PetName;
-    bar.PetAuthor = record.PetAuthor;
-    bar.PetDate = record.PetDate;
-    bar.PetDesc = record.PetDesc;
-    bar.PetExt = record.PetExt;
-    bar.OtherExt = record.OtherExt;
-    bar.MaxAge = record.MaxAge;
-    QString* colours[10] = {&bar.GobblesBG, &bar.DodgeBG,  &bar.MemoryBG, &bar.LabrynthBG, &bar.LabrynthFG,
-                            &bar.PacPetBG,  &bar.PacPetFG, &bar.WhackBG,  &bar.WhackFG,    &bar.CentipetBG};
-    for (size_t c = 0; c < 10; ++c) *colours[c] = record.colours[c];
-}
-
 }  // namespace
 
 void PetFrm::SavePet_Click() {
@@ -133,7 +120,7 @@ void PetFrm::LoadPet_Click() {
     Smin = saved->Smin;
 
     StatusBar& bar = app.statusBar();
-    giveRecord(bar, *record);
+    bar.setRecord(*record);
     bar.Paath = saved->folder;
     PetName.setCaption(record->PetName);
     PetAuthor.setCaption(record->PetAuthor);

@@ -3,12 +3,13 @@
 // the main window's picture bank and the game windows.
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
+#include "pets/CharacterRecord.h"
 
 namespace nb {
 
 class Program;
 
-class StatusBar : public Form {
+class StatusBar : public Form, public CharacterFields {
 public:
     explicit StatusBar(Program& app);
     Program& app;
@@ -18,10 +19,7 @@ public:
     Label Loading{this};
     Timer Timer1;
 
-    // The character record and where its folder is.
-    QString PetName, PetAuthor, PetDate, PetDesc, PetExt, OtherExt, MaxAge;
-    QString GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG,
-        WhackFG, CentipetBG;
+    // With the character record (CharacterFields), where its folder is.
     QString Slash, Paath;
 
     void Timer1_Timer();

@@ -122,16 +122,7 @@ bool loadCharacter(Fixture& f, const QString& folder) {
     std::optional<CharacterRecord> record = readCharacterRecord(folder, QStringLiteral("/"));
     if (!record) return false;
     StatusBar& bar = f.program->statusBar();
-    bar.PetName = record->PetName;
-    bar.PetAuthor = record->PetAuthor;
-    bar.PetDate = record->PetDate;
-    bar.PetDesc = record->PetDesc;
-    bar.PetExt = record->PetExt;
-    bar.OtherExt = record->OtherExt;
-    bar.MaxAge = record->MaxAge;
-    QString* colours[10] = {&bar.GobblesBG, &bar.DodgeBG, &bar.MemoryBG, &bar.LabrynthBG, &bar.LabrynthFG,
-                            &bar.PacPetBG, &bar.PacPetFG, &bar.WhackBG, &bar.WhackFG, &bar.CentipetBG};
-    for (int c = 0; c < 10; ++c) *colours[c] = record->colours[static_cast<size_t>(c)];
+    bar.setRecord(*record);
     bar.Slash = QStringLiteral("/");
     bar.Paath = folder;
     f.program->datDialog().Load.setTag(QStringLiteral("True"));

@@ -1,5 +1,5 @@
 #pragma once
-// The About box and the About Pet box.
+// The About box (the program's name and version) and the About Pet box (the loaded character).
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
 
@@ -7,17 +7,40 @@ namespace nb {
 
 class Program;
 
-class frmAboutPet : public Form {
+// Both boxes close on any key or on their close button, whose face follows the mouse button.
+class InfoBox : public Form {
 public:
-    explicit frmAboutPet(Program& app);
+    InfoBox(Program& app, int widthTwips, int heightTwips, int closLeft, int closTop);
     Program& app;
-    Label PetName{this}, PetAuthor{this}, PetDate{this}, MaxAge{this};
+
+    Image Clos{this};
+    Image XUp{nullptr}, XDown{nullptr};
+
+    void Form_KeyDown(int keyCode) override;
+    void Clos_Click();
+    void Clos_MouseDown();
+    void Clos_MouseUp();
 };
 
-class frmAbout : public Form {
+class frmAboutPet : public InfoBox {
+public:
+    explicit frmAboutPet(Program& app);
+    Label Label1{this}, Label2{this}, Label3{this}, Label4{this};
+    // Written by the menu item from the main window's copies of the character record...
+    Label PetName{this}, PetAuthor{this}, PetDate{this};
+    // ...and by the character loading itself.
+    Label MaxAge{this};
+};
+
+class frmAbout : public InfoBox {
 public:
     explicit frmAbout(Program& app);
-    Program& app;
+    Label Label1{this}, Label3{this}, Label2{this};
+
+    void Label1_Click();
+    void Label2_Click();
+    // Where the title and the maker line lead.
+    QString makerPage();
 };
 
 }  // namespace nb

@@ -1,11 +1,43 @@
-// Menu items of the main window whose windows are still to come do nothing yet.
+// The Edit and Help menu items of the main window.
 #include "app/PetFrm.h"
+#include "app/Program.h"
+#include "dialogs/AboutPet.h"
+#include "dialogs/PrefFrm.h"
 
 namespace nb {
 
-void PetFrm::Prefs_Click() {}
-void PetFrm::About_Click() {}
-void PetFrm::AboutPet_Click() {}
-void PetFrm::Contents_Click() {}
+void PetFrm::Prefs_Click() {
+    PrefFrm& prefs = app.prefFrm();
+    // Maximums before minimums, so that settings out of order come back repaired by the
+    // bars' own couplings. The check box keeps the state it was closed with.
+    prefs.Amax.setValue(Amax);
+    prefs.Amin.setValue(Amin);
+    prefs.Smax.setValue(Smax);
+    prefs.Smin.setValue(Smin);
+    prefs.setTopmost();
+    prefs.showModal();
+}
+
+void PetFrm::About_Click() {
+    frmAbout& box = app.about();
+    box.setTopmost();
+    box.showModal();
+}
+
+void PetFrm::AboutPet_Click() {
+    // The program's own name in the name label means no pet has been loaded yet.
+    if (PetsName.caption() == QStringLiteral("Nestorby")) return;
+    frmAboutPet& box = app.aboutPet();
+    box.PetName.setCaption(PetName.caption());
+    box.PetAuthor.setCaption(PetAuthor.caption());
+    box.PetDate.setCaption(PetDate.caption());
+    box.setTopmost();
+    box.showModal();
+}
+
+void PetFrm::Contents_Click() {
+    if (!services().shell.open(services().appDir + QStringLiteral("/help.html")))
+        services().dialogs.msgBox(QStringLiteral("Error Loading Help File"), vbOKOnly);
+}
 
 }  // namespace nb

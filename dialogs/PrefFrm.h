@@ -1,7 +1,9 @@
 #pragma once
 // The preferences: pauses between sounds and moves, and whether sounds play.
+#include "app/toolkit/CheckBox.h"
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
+#include "app/toolkit/ScrollBar.h"
 
 namespace nb {
 
@@ -11,6 +13,31 @@ class PrefFrm : public Form {
 public:
     explicit PrefFrm(Program& app);
     Program& app;
+
+    Label Label1{this};
+    Label SoundMin{this};
+    ScrollBar Smin{this, 10, 1, 1};
+    Label Label3{this};
+    Label SoundMax{this};
+    ScrollBar Smax{this, 20, 2, 5};
+    Label Label5{this};
+    Label Label2{this};
+    Label AnimateMin{this};
+    ScrollBar Amin{this, 10, 1, 1};
+    Label Label6{this};
+    Label AnimateMax{this};
+    ScrollBar Amax{this, 20, 2, 5};
+    Label Label8{this};
+    CheckBox Sound{this, QStringLiteral("Play Sounds")};
+    CommandButton Command1{this, QStringLiteral("OK")};
+
+    // Only OK closes the dialog.
+    bool Form_QueryUnload() override { return true; }
+    void Smin_Change();
+    void Smax_Change();
+    void Amin_Change();
+    void Amax_Change();
+    void Command1_Click();
 };
 
 }  // namespace nb

@@ -1,0 +1,131 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "app/PetFrm.h"
+#include "dialogs/AboutPet.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+QString helpPath(const QString& folder) { return folder + QStringLiteral("/help.html"); }
+
+TEST(AboutPet, ShowsTheCharacterNotThePetsOwnName) {
+    Fixture f;
+    const QString folder = f.dir.path() + QStringLiteral("/rex");
+    writeCharacter(folder, {.name = QStringLiteral("Rex"), .maxAge = QStringLiteral("4320")});
+    ASSERT_TRUE(loadCharacter(f, folder));
+    f.pet().PetsName.setCaption(QStringLiteral("Bubbles"));
+    const size_t shownBefore = f.modal.shown.size();  // the loading window was one
+    f.modal.push([&](Form& form) {
+        auto& box = static_cast<frmAboutPet&>(form);
+        EXPECT_EQ(box.PetName.caption(), "Rex");
+        EXPECT_EQ(box.PetAuthor.caption(), "Tests");  // as writeCharacter's pet.dat has them
+        EXPECT_EQ(box.PetDate.caption(), "Today");
+        EXPECT_EQ(box.MaxAge.caption(), "4320");
+        box.Clos_Click();
+    });
+    f.pet().AboutPet_Click();
+    ASSERT_EQ(f.modal.shown.size(), shownBefore + 1);
+    EXPECT_EQ(f.modal.shown.back(), &f.program->aboutPet());
+}
+
+TEST(AboutPet, DoesNothingBeforeAnyPet) {
+    Fixture f;
+    f.pet().PetName.setCaption(QStringLiteral("Leftover"));
+    f.pet().AboutPet_Click();
+    EXPECT_TRUE(f.modal.shown.empty());
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+// Runs a box from its menu item with a driver that must close it.
+void showBox(Fixture& f, bool aboutPet, std::function<void(InfoBox&)> driver) {
+    f.pet().PetsName.setCaption(QStringLiteral("Bubbles"));
+    f.modal.push([driver](Form& form) { driver(static_cast<InfoBox&>(form)); });
+    if (aboutPet) f.pet().AboutPet_Click();
+    else f.pet().About_Click();
+}
+
+TEST(InfoBoxes, AnyKeyClosesEither) {
+    const int keys[] = {Qt::Key_Escape, Qt::Key_A, Qt::Key_Space, Qt::Key_F1, Qt::Key_Shift};
+    for (bool aboutPet : {false, true}) {
+        for (int key : keys) {
+            SCOPED_TRACE(testing::Message() << (aboutPet ? "About Pet, key " : "About, key ") << key);
+            Fixture f;
+            showBox(f, aboutPet, [key](InfoBox& box) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(box.widget(), &press);
+            });
+            ASSERT_EQ(f.modal.shown.size(), 1u);
+            EXPECT_FALSE(f.modal.shown[0]->visible());
+        }
+    }
+}
+
+TEST(InfoBoxes, CloseButtonFacesFollowTheMouseAndAClickCloses) {
+    for (bool aboutPet : {false, true}) {
+        SCOPED_TRACE(aboutPet ? "About Pet" : "About");
+        Fixture f;
+        showBox(f, aboutPet, [](InfoBox& box) {
+            EXPECT_EQ(box.Clos.picture(), box.XUp.picture());
+            EXPECT_FALSE(box.XUp.picture() == box.XDown.picture());
+            box.Clos.on.mouseDown(1, 0, 0);
+            EXPECT_EQ(box.Clos.picture(), box.XDown.picture());
+            box.Clos.on.mouseUp(1, 0, 0);
+            EXPECT_EQ(box.Clos.picture(), box.XUp.picture());
+            EXPECT_TRUE(box.visible());
+            box.Clos.on.click();
+        });
+        ASSERT_EQ(f.modal.shown.size(), 1u);
+        EXPECT_FALSE(f.modal.shown[0]->visible());
+    }
+}
+
+TEST(About, TitleAndMakerLineOpenTheAboutPartOfTheHelpSilently) {
+    for (bool shellWorks : {true, false}) {
+        Fixture f;
+        f.shell.result = shellWorks;
+        frmAbout& box = f.program->about();
+        box.Label1.on.click();
+        box.Label2.on.click();
+        ASSERT_EQ(f.shell.opened.size(), 2);
+        for (const QString& target : f.shell.opened) {
+            const QUrl url(target);
+            EXPECT_TRUE(url.isLocalFile()) << target.toStdString();
+            EXPECT_EQ(url.toLocalFile(), helpPath(f.dir.path()));
+            EXPECT_EQ(url.fragment(), "about");
+        }
+        EXPECT_TRUE(f.dialogs.messages.empty());
+    }
+}
+
+TEST(Help, TheDocumentBesideTheProgramHasTheAboutSection) {
+    QFile help(helpPath(QStringLiteral(NESTORBY_BIN_DIR)));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << help.fileName().toStdString();
+    EXPECT_TRUE(help.readAll().contains("id=\"about\""));
+}
+
+TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
+    for (bool shellWorks : {true, false}) {
+        SCOPED_TRACE(shellWorks ? "opens" : "fails");
+        Fixture f;
+        f.shell.result = shellWorks;
+        f.pet().Contents_Click();
+        EXPECT_EQ(f.shell.opened, QStringList{helpPath(f.dir.path())});
+        if (shellWorks) {
+            EXPECT_TRUE(f.dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u);
+            EXPECT_EQ(f.dialogs.messages[0].text, "Error Loading Help File");
+            EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+            EXPECT_EQ(f.dialogs.messages[0].title, "");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nb::test

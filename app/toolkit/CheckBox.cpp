@@ -55,7 +55,9 @@ void CheckBox::setEnabled(bool v) {
 void CheckBox::restyle() {
     if (!box_) return;
     QPalette pal = box_->palette();
+    // Styles fill a button's background from either role.
     pal.setColor(QPalette::Window, backColor_);
+    pal.setColor(QPalette::Button, backColor_);
     pal.setColor(QPalette::WindowText, foreColor_);
     pal.setColor(QPalette::Base, Qt::white);
     box_->setPalette(pal);

@@ -44,13 +44,21 @@ InfoBox::InfoBox(Program& program, int widthTwips, int heightTwips, int closLeft
     Clos.on.click = [this] { Clos_Click(); };
 }
 
-void InfoBox::Form_KeyDown(int) { hide(); }
+void InfoBox::Form_KeyDown(int) {
+    hide();
+}
 
-void InfoBox::Clos_Click() { hide(); }
+void InfoBox::Clos_Click() {
+    hide();
+}
 
-void InfoBox::Clos_MouseDown() { Clos.setPicture(XDown.picture()); }
+void InfoBox::Clos_MouseDown() {
+    Clos.setPicture(XDown.picture());
+}
 
-void InfoBox::Clos_MouseUp() { Clos.setPicture(XUp.picture()); }
+void InfoBox::Clos_MouseUp() {
+    Clos.setPicture(XUp.picture());
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -108,8 +116,12 @@ QString frmAbout::makerPage() {
     return url.toString();
 }
 
-void frmAbout::Label1_Click() { services().shell.open(makerPage()); }
+void frmAbout::Label1_Click() {
+    services().shell.open(makerPage());
+}
 
-void frmAbout::Label2_Click() { services().shell.open(makerPage()); }
+void frmAbout::Label2_Click() {
+    services().shell.open(makerPage());
+}
 
 }  // namespace nb

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QUrl>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "app/PetFrm.h"
 #include "dialogs/AboutPet.h"
@@ -12,7 +13,9 @@
 namespace nb::test {
 namespace {
 
-QString helpPath(const QString& folder) { return folder + QStringLiteral("/help.html"); }
+QString helpPath(const QString& folder) {
+    return folder + QStringLiteral("/help.html");
+}
 
 TEST(AboutPet, ShowsTheCharacterNotThePetsOwnName) {
     Fixture f;
@@ -46,8 +49,10 @@ TEST(AboutPet, DoesNothingBeforeAnyPet) {
 void showBox(Fixture& f, bool aboutPet, std::function<void(InfoBox&)> driver) {
     f.pet().PetsName.setCaption(QStringLiteral("Bubbles"));
     f.modal.push([driver](Form& form) { driver(static_cast<InfoBox&>(form)); });
-    if (aboutPet) f.pet().AboutPet_Click();
-    else f.pet().About_Click();
+    if (aboutPet)
+        f.pet().AboutPet_Click();
+    else
+        f.pet().About_Click();
 }
 
 TEST(InfoBoxes, AnyKeyClosesEither) {

@@ -1,7 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "app/PetFrm.h"
 #include "dialogs/PrefFrm.h"
@@ -19,8 +22,8 @@ struct Prefs : Fixture {
     };
     Shown shown() {
         PrefFrm& p = prefs();
-        return {p.Smin.value(),         p.Smax.value(),         p.Amin.value(),           p.Amax.value(),
-                p.SoundMin.caption(),   p.SoundMax.caption(),   p.AnimateMin.caption(),   p.AnimateMax.caption()};
+        return {p.Smin.value(),       p.Smax.value(),       p.Amin.value(),         p.Amax.value(),
+                p.SoundMin.caption(), p.SoundMax.caption(), p.AnimateMin.caption(), p.AnimateMax.caption()};
     }
     // Opens the dialog from the menu; the driver plays it and must close it.
     void open(std::function<void(PrefFrm&)> driver) {
@@ -44,7 +47,7 @@ void expectShown(const Prefs::Shown& s, int smin, int smax, int amin, int amax) 
 
 struct CouplingCase {
     const char* name;
-    bool sound;  // the sound pair, else the animation pair
+    bool sound;    // the sound pair, else the animation pair
     int min, max;  // the pair before the move
     bool moveMin;  // which bar the move sets
     int to;
@@ -74,23 +77,38 @@ TEST(Preferences, EachBarKeepsItsMinimumBelowItsMaximum) {
         ASSERT_EQ(hi.value(), c.max);
         (c.moveMin ? lo : hi).setValue(c.to);
         // The other pair keeps the values the dialog starts with.
-        if (c.sound) expectShown(f.shown(), c.expectMin, c.expectMax, 1, 5);
-        else expectShown(f.shown(), 1, 5, c.expectMin, c.expectMax);
+        if (c.sound)
+            expectShown(f.shown(), c.expectMin, c.expectMax, 1, 5);
+        else
+            expectShown(f.shown(), 1, 5, c.expectMin, c.expectMax);
     }
 }
 
-TEST(Preferences, ArrowsAndTrackStepByOneWithTheLargerNumberOnTop) {
+// A left click on a bar's widget at a height in pixels from its top.
+void clickBar(ScrollBar& bar, int y) {
+    QWidget* w = bar.widget();
+    const QPointF at(w->width() / 2.0, y);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+TEST(Preferences, TheUpperArrowRaisesAndEveryStepIsOne) {
     Prefs f;
     PrefFrm& p = f.prefs();
     p.Amax.setValue(5);
     p.Amin.setValue(4);
-    QScrollBar* amin = p.Amin.scrollBar();
-    amin->triggerAction(QAbstractSlider::SliderSingleStepSub);  // the up arrow
+    const int h = p.Amin.widget()->height();
+    clickBar(p.Amin, 2);  // the up arrow
     expectShown(f.shown(), 1, 5, 5, 6);
-    amin->triggerAction(QAbstractSlider::SliderPageStepAdd);  // the track below the thumb
-    amin->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the down arrow
+    clickBar(p.Amin, h - 2);  // the down arrow
+    expectShown(f.shown(), 1, 5, 4, 6);
+    p.Amin.scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a page down
     expectShown(f.shown(), 1, 5, 3, 6);
-    amin->triggerAction(QAbstractSlider::SliderToMinimum);  // the top end is the largest value
+    p.Amin.scrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);  // the top end is the largest
     expectShown(f.shown(), 1, 5, 10, 11);
 }
 
@@ -184,7 +202,7 @@ struct FlagCase {
 
 TEST(Preferences, OkSilencesAPetPastItsMaximumAge) {
     const FlagCase cases[] = {
-        {true, "10", "100", "On"},  {false, "10", "100", "Off"}, {true, "100", "100", "On"},
+        {true, "10", "100", "On"},   {false, "10", "100", "Off"},  {true, "100", "100", "On"},
         {true, "101", "100", "Off"}, {false, "101", "100", "Off"}, {true, "0", "", "On"},
     };
     for (const FlagCase& c : cases) {

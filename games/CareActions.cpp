@@ -42,11 +42,17 @@ void careAction(PetFrm& pet, Shape& meter, const CareGames& games, bool fromZero
 
 }  // namespace
 
-void PetFrm::Food_Click() { careAction(*this, Hungry, {&PetFrm::Whack, &PetFrm::Pacpet, &PetFrm::Gobbles}, false); }
+void PetFrm::Food_Click() {
+    careAction(*this, Hungry, {&PetFrm::Whack, &PetFrm::Pacpet, &PetFrm::Gobbles}, false);
+}
 
-void PetFrm::Happy_Click() { careAction(*this, Joy, {&PetFrm::Fly, &PetFrm::Memory, &PetFrm::Centipet}, true); }
+void PetFrm::Happy_Click() {
+    careAction(*this, Joy, {&PetFrm::Fly, &PetFrm::Memory, &PetFrm::Centipet}, true);
+}
 
-void PetFrm::Health_Click() { careAction(*this, Healthy, {&PetFrm::Maze, &PetFrm::Fly, &PetFrm::Centipet}, false); }
+void PetFrm::Health_Click() {
+    careAction(*this, Healthy, {&PetFrm::Maze, &PetFrm::Fly, &PetFrm::Centipet}, false);
+}
 
 namespace {
 
@@ -107,7 +113,8 @@ void PetFrm::Centipet() {
 
 void PetFrm::Fly() {
     FlyFrm& game = app.flyFrm();
-    launchGame(*this, game, app.splash().Dodge, 3870, 1455, false, [&] { game.Timer1.setTag(QStringLiteral("0")); });
+    launchGame(*this, game, app.splash().Dodge, 3870, 1455, false,
+               [&] { game.Timer1.setTag(QStringLiteral("0")); });
 }
 
 void PetFrm::Memory() {

@@ -11,6 +11,8 @@ namespace nb {
 GameForm::GameForm(Program& program, int widthTwips, int heightTwips)
     : Form(program.services, &program.petFrm()), app(program) {
     setSize(widthTwips, heightTwips);
+    XUp.setBounds(0, 0, 240, 240);
+    XDown.setBounds(0, 0, 240, 240);
     XUp.setPicture(artwork(QStringLiteral("gameXUp")));
     XDown.setPicture(artwork(QStringLiteral("gameXDown")));
 }
@@ -25,8 +27,12 @@ void GameForm::setUpClose(int left, int top) {
     c.on.click = [this] { Clos_Click(); };
 }
 
-void GameForm::PlaySound(const QString& path) { app.petFrm().PlaySound(path); }
+void GameForm::PlaySound(const QString& path) {
+    app.petFrm().PlaySound(path);
+}
 
-void GameForm::SetCompletion(const QString& flag) { app.petFrm().Clos.setTag(flag); }
+void GameForm::SetCompletion(const QString& flag) {
+    app.petFrm().Clos.setTag(flag);
+}
 
 }  // namespace nb

@@ -8,22 +8,33 @@ namespace nb {
 
 frmSplash::frmSplash(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(5835, 4425);
-    Centipet.setPicture(artwork(QStringLiteral("title_centipet")));
-    Dodge.setPicture(artwork(QStringLiteral("title_dodge")));
-    Gobbles.setPicture(artwork(QStringLiteral("title_gobbles")));
-    Labrynth.setPicture(artwork(QStringLiteral("title_labrynth")));
-    Memory.setPicture(artwork(QStringLiteral("title_memory")));
-    Pacpet.setPicture(artwork(QStringLiteral("title_pacpet")));
-    Whack.setPicture(artwork(QStringLiteral("title_whack")));
+    struct Title {
+        Image& holder;
+        const char* art;
+        int left;
+    };
+    for (Title t : {Title{Centipet, "title_centipet", 75}, Title{Dodge, "title_dodge", 450},
+                    Title{Gobbles, "title_gobbles", 900}, Title{Labrynth, "title_labrynth", 1350},
+                    Title{Memory, "title_memory", 1800}, Title{Pacpet, "title_pacpet", 2250},
+                    Title{Whack, "title_whack", 2700}}) {
+        t.holder.setBounds(t.left, 3450, 315, 315);
+        t.holder.setPicture(artwork(QString::fromLatin1(t.art)));
+    }
     Pic.move(0, 0);
     Pic.on.click = [this] { Pic_Click(); };
     Timer1.setInterval(1500);
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-void frmSplash::Form_KeyDown(int) { EndCard(); }
-void frmSplash::Timer1_Timer() { EndCard(); }
-void frmSplash::Pic_Click() { EndCard(); }
+void frmSplash::Form_KeyDown(int) {
+    EndCard();
+}
+void frmSplash::Timer1_Timer() {
+    EndCard();
+}
+void frmSplash::Pic_Click() {
+    EndCard();
+}
 
 void frmSplash::EndCard() {
     hide();

@@ -12,7 +12,9 @@ public:
     explicit frmSplash(Program& app);
     Program& app;
 
-    Image Centipet, Dodge, Gobbles, Labrynth, Memory, Pacpet, Whack;
+    // The title pictures, kept in stretched holders off the card.
+    Image Centipet{nullptr, true}, Dodge{nullptr, true}, Gobbles{nullptr, true}, Labrynth{nullptr, true},
+        Memory{nullptr, true}, Pacpet{nullptr, true}, Whack{nullptr, true};
     Image Pic{this};
     Timer Timer1;
 

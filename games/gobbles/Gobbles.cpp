@@ -21,11 +21,11 @@ void FeedFrm::SetUp() {
 
 void FeedFrm::Form_KeyDown(int keyCode) {
     switch (keyCode) {
-    case 37: Pet.setTag(QStringLiteral("Left")); break;
-    case 38: Pet.setTag(QStringLiteral("Up")); break;
-    case 39: Pet.setTag(QStringLiteral("Right")); break;
-    case 40: Pet.setTag(QStringLiteral("Down")); break;
-    default: break;
+        case 37: Pet.setTag(QStringLiteral("Left")); break;
+        case 38: Pet.setTag(QStringLiteral("Up")); break;
+        case 39: Pet.setTag(QStringLiteral("Right")); break;
+        case 40: Pet.setTag(QStringLiteral("Down")); break;
+        default: break;
     }
 }
 

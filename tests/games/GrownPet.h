@@ -1,0 +1,68 @@
+#pragma once
+// A grown, awake pet with a loaded character (so the game windows hold their pictures and the
+// sound labels their paths), and helpers that act on widgets as the toolkit's events would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <array>
+
+#include "app/PetFrm.h"
+#include "games/GameWindows.h"
+#include "games/Splash.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+
+struct GrownPet : Fixture {
+    GrownPet() {
+        const QString folder = dir.path() + QStringLiteral("/Testy");
+        writeCharacter(folder);
+        loaded = loadCharacter(*this, folder);
+        PetFrm& p = pet();
+        p.Age.setCaption(QStringLiteral("10"));
+        p.Sleep.setPicture(p.sleepn.picture());
+        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
+        for (Image* b : {&p.Food, &p.Sleep, &p.Happy, &p.Health}) b->setEnabled(true);
+        p.StartLife();
+        setMeters(2000, 2000, 2000, 2000);
+    }
+    void setMeters(int food, int rest, int joy, int health) {
+        pet().Hungry.setHeight(food);
+        pet().Tired.setHeight(rest);
+        pet().Joy.setHeight(joy);
+        pet().Healthy.setHeight(health);
+    }
+    std::array<int, 4> meters() {
+        return {pet().Hungry.height(), pet().Tired.height(), pet().Joy.height(), pet().Healthy.height()};
+    }
+    std::array<bool, 4> timers() {
+        PetFrm& p = pet();
+        return {p.Timer1.enabled(), p.Timer2.enabled(), p.Timer3.enabled(), p.Timer4.enabled()};
+    }
+    // The draw that makes a care button pick n (Happy draws from 0, the others from 1).
+    static double drawFor(int n, bool fromZero) { return (n - (fromZero ? 0 : 1) + 0.5) / 180.0; }
+    bool loaded = false;
+};
+
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A left click that starts at one point of a widget and ends at another (pixels, widget
+// coordinates); the release goes to the pressed widget, as the mouse grab would send it.
+inline void pressAndRelease(QWidget* w, QPoint down, QPoint up) {
+    sendMouse(w, QEvent::MouseButtonPress, down);
+    sendMouse(w, QEvent::MouseButtonRelease, up);
+}
+
+inline void pressKey(QWidget* w, int qtKey) {
+    QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace nb::test

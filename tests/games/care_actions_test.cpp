@@ -1,0 +1,281 @@
+#include <QWidget>
+#include <functional>
+
+#include "GrownPet.h"
+
+namespace nb::test {
+namespace {
+
+using Button = void (PetFrm::*)();
+using GameOf = std::function<GameForm&(Program&)>;
+using TitleOf = std::function<Image&(frmSplash&)>;
+
+struct ChoiceCase {
+    const char* name;
+    Button click;
+    bool fromZero;
+    int n;
+    GameOf game;
+    TitleOf title;
+    int titleWidth, titleHeight;  // pixels
+    int cardWidth, cardHeight;
+    bool needsRunDuringGame;
+};
+
+const GameOf feed = [](Program& p) -> GameForm& { return p.feedFrm(); };
+const GameOf pac = [](Program& p) -> GameForm& { return p.pacFrm(); };
+const GameOf whack = [](Program& p) -> GameForm& { return p.whackFrm(); };
+const GameOf maze = [](Program& p) -> GameForm& { return p.mazeFrm(); };
+const GameOf zap = [](Program& p) -> GameForm& { return p.zapFrm(); };
+const GameOf fly = [](Program& p) -> GameForm& { return p.flyFrm(); };
+const GameOf hunt = [](Program& p) -> GameForm& { return p.huntFrm(); };
+
+TEST(CareAction, EachDrawRunsExactlyOneGameBehindItsTitleCard) {
+    const ChoiceCase cases[] = {
+        {"Food 180", &PetFrm::Food_Click, false, 180, whack, &frmSplash::Whack, 300, 54, 4575, 855, false},
+        {"Food 1", &PetFrm::Food_Click, false, 1, pac, &frmSplash::Pacpet, 246, 100, 3765, 1560, false},
+        {"Food 2", &PetFrm::Food_Click, false, 2, feed, &frmSplash::Gobbles, 250, 171, 3855, 2730, true},
+        {"Happy 0", &PetFrm::Happy_Click, true, 0, fly, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
+        {"Happy 1", &PetFrm::Happy_Click, true, 1, hunt, &frmSplash::Memory, 310, 118, 4740, 1890, true},
+        {"Happy 179", &PetFrm::Happy_Click, true, 179, zap, &frmSplash::Centipet, 240, 133, 3600, 1995, true},
+        {"Health 3", &PetFrm::Health_Click, false, 3, maze, &frmSplash::Labrynth, 200, 139, 3105, 2175, true},
+        {"Health 4", &PetFrm::Health_Click, false, 4, fly, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
+        {"Health 179", &PetFrm::Health_Click, false, 179, zap, &frmSplash::Centipet, 240, 133, 3600, 1995,
+         true},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrownPet f;
+        ASSERT_TRUE(f.loaded);
+        Program& app = *f.program;
+        frmSplash& card = app.splash();
+        GameForm& expected = c.game(app);
+        f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
+        f.modal.push([&](Form&) {
+            EXPECT_EQ(card.Pic.picture(), c.title(card).picture());
+            // The picture keeps its own size on the card.
+            EXPECT_EQ(card.Pic.width(), c.titleWidth * 15);
+            EXPECT_EQ(card.Pic.height(), c.titleHeight * 15);
+            EXPECT_EQ(card.width(), c.cardWidth);
+            EXPECT_EQ(card.height(), c.cardHeight);
+            EXPECT_TRUE(card.Timer1.enabled());
+            card.Timer1_Timer();
+        });
+        f.modal.push([&](Form& game) {
+            EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, c.needsRunDuringGame, false, false}));
+            game.hide();
+        });
+        f.modal.shown.clear();  // the loading window
+        (f.pet().*c.click)();
+        ASSERT_EQ(f.modal.shown.size(), 2u);
+        EXPECT_EQ(f.modal.shown[0], &card);
+        EXPECT_EQ(f.modal.shown[1], &expected);
+        EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
+        EXPECT_EQ(f.random.reseeds, 1);
+    }
+}
+
+enum class Outcome { Completed, Closed };
+
+struct RewardCase {
+    const char* name;
+    Button click;
+    bool fromZero;
+    int n;
+    Outcome outcome;
+    const char* dodgeScore;  // the score a Dodge game leaves, or nullptr
+    int meterBefore;
+    int meterAfter;  // after the reward, the cap and one needs tick
+};
+
+TEST(CareAction, RewardsFollowTheCompletionFlagTheDodgeScoreAndTheCap) {
+    // Other meters at 2000: the needs tick then takes 30 from food, 10 from joy and health.
+    const RewardCase cases[] = {
+        {"fed", &PetFrm::Food_Click, false, 2, Outcome::Completed, nullptr, 1000, 1470},
+        {"feeding given up", &PetFrm::Food_Click, false, 2, Outcome::Closed, nullptr, 1000, 970},
+        {"fed near the cap", &PetFrm::Food_Click, false, 2, Outcome::Completed, nullptr, 2300, 2470},
+        {"fed when full", &PetFrm::Food_Click, false, 1, Outcome::Completed, nullptr, 2500, 2470},
+        {"memory", &PetFrm::Happy_Click, true, 1, Outcome::Completed, nullptr, 1000, 1490},
+        {"dodge 99 ticks", &PetFrm::Happy_Click, true, 0, Outcome::Completed, "99", 1000, 990},
+        {"dodge 250 ticks", &PetFrm::Happy_Click, true, 0, Outcome::Completed, "250", 1000, 1990},
+        {"dodge 250 ticks closed", &PetFrm::Health_Click, false, 4, Outcome::Closed, "250", 1000, 990},
+        {"maze", &PetFrm::Health_Click, false, 3, Outcome::Completed, nullptr, 1000, 1490},
+        {"maze given up", &PetFrm::Health_Click, false, 3, Outcome::Closed, nullptr, 1000, 990},
+    };
+    for (const RewardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrownPet f;
+        ASSERT_TRUE(f.loaded);
+        PetFrm& p = f.pet();
+        Shape& meter = c.click == &PetFrm::Food_Click    ? p.Hungry
+                       : c.click == &PetFrm::Happy_Click ? p.Joy
+                                                         : p.Healthy;
+        meter.setHeight(c.meterBefore);
+        f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
+        f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+        f.modal.push([&](Form& form) {
+            auto& game = static_cast<GameForm&>(form);
+            if (c.dodgeScore) f.program->flyFrm().Timer1.setTag(QString::fromLatin1(c.dodgeScore));
+            if (c.outcome == Outcome::Closed)
+                game.Clos_Click();
+            else
+                game.hide();
+        });
+        (p.*c.click)();
+        EXPECT_EQ(meter.height(), c.meterAfter);
+        EXPECT_EQ(p.Tired.height(), 1980);  // the needs tick ran once after the game
+        EXPECT_EQ(p.Clos.tag(), QString::fromLatin1(c.outcome == Outcome::Closed ? "0" : "1"));
+    }
+}
+
+TEST(CareAction, YoungPetIsHeldAtFifteenHundredAfterTheReward) {
+    GrownPet f;
+    ASSERT_TRUE(f.loaded);
+    f.pet().Age.setCaption(QStringLiteral("2"));
+    f.setMeters(1200, 300, 2400, 900);
+    f.random.push({GrownPet::drawFor(1, false)});
+    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+    f.modal.push([](Form& game) { game.hide(); });
+    f.pet().Food_Click();
+    EXPECT_EQ(f.meters(), (std::array<int, 4>{1500, 1500, 1500, 1500}));
+}
+
+TEST(CareAction, PetThatDiesDuringAGameStaysStill) {
+    GrownPet f;
+    ASSERT_TRUE(f.loaded);
+    PetFrm& p = f.pet();
+    // Neglected for four life ticks: the next one kills it. Unlike old age, the needs tick
+    // after the game does not stop the timers again by itself.
+    f.setMeters(150, 150, 150, 150);
+    p.Clock.setTag(QStringLiteral("4"));
+    f.random.push({GrownPet::drawFor(2, false)});
+    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+    f.modal.push([&](Form& game) {
+        p.Timer1_Timer();  // the life clock runs on during the game
+        ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
+        game.hide();
+    });
+    p.Food_Click();
+    EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_FALSE(p.Food.enabled());
+    EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+}
+
+struct CardEnding {
+    const char* name;
+    std::function<void(frmSplash&)> act;
+    bool ends;
+};
+
+TEST(TitleCard, EndsOnItsTickAKeyOrAClickOnThePicture) {
+    const CardEnding endings[] = {
+        {"tick", [](frmSplash& c) { c.Timer1_Timer(); }, true},
+        {"space key", [](frmSplash& c) { pressKey(c.widget(), Qt::Key_Space); }, true},
+        {"letter key", [](frmSplash& c) { pressKey(c.widget(), Qt::Key_Q); }, true},
+        {"click on the picture",
+         [](frmSplash& c) {
+             pressAndRelease(c.Pic.widget(), {5, 5}, {5, 5});
+         },
+         true},
+        {"click beside the picture",
+         [](frmSplash& c) {
+             const QPoint beside(c.widget()->width() - 3, c.widget()->height() - 3);
+             ASSERT_FALSE(c.Pic.widget()->geometry().contains(beside));
+             pressAndRelease(c.widget(), beside, beside);
+         },
+         false},
+    };
+    for (const CardEnding& e : endings) {
+        SCOPED_TRACE(e.name);
+        GrownPet f;
+        ASSERT_TRUE(f.loaded);
+        f.random.push({GrownPet::drawFor(2, false)});
+        bool endedAtOnce = false;
+        f.modal.push([&](Form& form) {
+            auto& card = static_cast<frmSplash&>(form);
+            e.act(card);
+            endedAtOnce = !card.visible() && !card.Timer1.enabled();
+            if (card.visible()) {
+                EXPECT_TRUE(card.Timer1.enabled());
+                card.Timer1_Timer();
+            }
+        });
+        f.modal.push([](Form& game) { game.hide(); });
+        f.pet().Food_Click();
+        EXPECT_EQ(endedAtOnce, e.ends);
+        EXPECT_FALSE(f.program->splash().Timer1.enabled());
+    }
+}
+
+struct FrameCase {
+    const char* name;
+    GameOf game;
+    int width, height, closLeft, closTop;
+};
+
+TEST(GameFrame, LayoutCloseButtonAndRefusalToClose) {
+    const FrameCase cases[] = {
+        {"FeedFrm", feed, 3825, 3825, 3130, 0},   {"PacFrm", pac, 3390, 3390, 3030, 0},
+        {"WhackFrm", whack, 4065, 2640, 3700, 0}, {"MazeFrm", maze, 2985, 2985, 2625, 2625},
+        {"ZapFrm", zap, 3405, 5115, 3040, 0},     {"FlyFrm", fly, 3240, 4890, 2880, 0},
+        {"HuntFrm", hunt, 3765, 3765, 3405, 0},
+    };
+    // Before any character is loaded.
+    Fixture f;
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameForm& g = c.game(*f.program);
+        EXPECT_EQ(std::make_pair(g.width(), g.height()), std::make_pair(c.width, c.height));
+        EXPECT_EQ(g.Clos.left(), c.closLeft);
+        EXPECT_EQ(g.Clos.top(), c.closTop);
+        EXPECT_EQ(std::make_pair(g.Clos.width(), g.Clos.height()), std::make_pair(360, 360));
+        EXPECT_EQ(g.backColor(), QColor(Qt::white));
+        ASSERT_FALSE(g.XUp.picture().isNull());
+        ASSERT_FALSE(g.XDown.picture().isNull());
+        EXPECT_NE(g.XUp.picture(), g.XDown.picture());
+        EXPECT_EQ(g.Clos.picture(), g.XUp.picture());
+
+        f.pet().Clos.setTag(QStringLiteral("1"));
+        g.show();
+        EXPECT_FALSE(g.widget()->close());
+        EXPECT_TRUE(g.visible());
+
+        // Pressed on the button, released off it: the face comes back and nothing closes.
+        QWidget* clos = g.Clos.widget();
+        pressAndRelease(clos, {12, 12}, {-20, 40});
+        EXPECT_EQ(g.Clos.picture(), g.XUp.picture());
+        EXPECT_TRUE(g.visible());
+        EXPECT_EQ(f.pet().Clos.tag(), QStringLiteral("1"));
+
+        sendMouse(clos, QEvent::MouseButtonPress, {12, 12});
+        EXPECT_EQ(g.Clos.picture(), g.XDown.picture());
+        sendMouse(clos, QEvent::MouseButtonRelease, {12, 12});
+        EXPECT_EQ(g.Clos.picture(), g.XUp.picture());
+        EXPECT_FALSE(g.visible());
+        EXPECT_EQ(f.pet().Clos.tag(), QStringLiteral("0"));
+    }
+}
+
+TEST(GameFrame, CentipetCloseButtonPutsShotsBackOnlyWhenTheyAreInFlight) {
+    struct Case {
+        int bullet, bulletAfter, mbullet, mbulletAfter;
+    };
+    const Case cases[] = {{-301, 6000, -500, -500}, {-300, -300, -499, -249}, {4500, 4500, 200, 450}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bullet << " " << c.mbullet);
+        Fixture f;
+        ZapFrm& z = f.program->zapFrm();
+        z.Bullet.setTop(c.bullet);
+        z.MBullet.setTop(c.mbullet);
+        z.Monster(1).setVisible(false);
+        z.Timer2.setEnabled(true);
+        z.Clos_Click();
+        EXPECT_EQ(z.Bullet.top(), c.bulletAfter);
+        EXPECT_EQ(z.MBullet.top(), c.mbulletAfter);
+        EXPECT_TRUE(z.Monster(1).visible());
+        EXPECT_FALSE(z.Timer2.enabled());
+    }
+}
+
+}  // namespace
+}  // namespace nb::test

@@ -6,15 +6,16 @@
 #
 # Steering: the game's 50 ms tick starts when the title card ends, and the card is ended by our
 # own key press, so the script knows when every tick falls. It keeps an exact model of the game
-# (step 80 + 30 x score twips, the bite box, the field), reads the food's place from screenshots
-# of the game window, and sends each arrow key in the middle of a tick interval. Whenever the
-# model and the screen disagree it lets the pet run off the field, which puts it back in the
-# corner at a standstill, and starts again from there.
+# (step 80 + 30 x score twips, the bite box, the field), reads the food's and the pet's places
+# from screenshots of the game window, and sends each arrow key in the middle of a tick
+# interval. Where the screen shows the pet elsewhere than the model (a key handled a tick late
+# on a busy machine), the model follows the screen; if that keeps happening, the script lets
+# the pet run off the field, which puts it back in the corner at a standstill, and starts again.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
-deadline=$((SECONDS + 55))
+deadline=$((SECONDS + 50))
 character="$(dirname "$program")/characters/Mossy"
 [ -f "$character/pet.dat" ] || fail "no shipped character at $character"
 work=$(mktemp -d)
@@ -44,10 +45,12 @@ until_ok() {
   done
   return 1
 }
+# wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
+# expression such as "257x182|251x104"); sets win, win_size, win_x, win_y.
 wait_other() {
-  local line end=$((SECONDS + ${1:-5}))
+  local line end=$((SECONDS + $1))
   while [ $SECONDS -lt $end ]; do
-    line=$(others | head -n 1)
+    line=$(others | grep -E " (${2:-[0-9]+x[0-9]+})\+" | head -n 1)
     if [ -n "$line" ]; then
       win=${line%% *}
       local geo=${line#* }
@@ -75,9 +78,7 @@ xdotool key --window "$main" f
 menu_up() { others | grep -q .; }
 until_ok 5 menu_up || fail "F popped up no menu"
 xdotool key n
-chooser_up() { others | awk '{split($2, g, "[x+]"); if (g[1] > 300) print}' | grep -q .; }
-until_ok 5 chooser_up || fail "New Pet opened no chooser"
-wait_other 2
+wait_other 5 "3[0-9][0-9]x3[0-9][0-9]" || fail "New Pet opened no chooser"
 chooser=$win chooser_x=$win_x chooser_y=$win_y
 # The folder list has the keys: into characters, then into Mossy (type-ahead, then Enter).
 xdotool mousemove $((chooser_x + 60)) $((chooser_y + 60))
@@ -89,10 +90,8 @@ xdotool key m Return
 sleep 0.6
 # "Create Current Pet" (2325,2775 twips, 2265 x 390).
 xdotool mousemove $((chooser_x + 230)) $((chooser_y + 198)) click 1
-name_dialog() { others | awk '$2 ~ /^194x85\+/ {print $1}' | grep -q .; }
-until_ok 5 name_dialog || fail "Create Current Pet opened no name dialog"
-name_win=$(others | awk '$2 ~ /^194x85\+/ {print $1}' | head -n 1)
-xdotool windowfocus "$name_win" 2>/dev/null
+wait_other 5 194x85 || fail "Create Current Pet opened no name dialog"
+xdotool windowfocus "$win" 2>/dev/null
 xdotool type --delay 20 Gobbo
 xdotool key Return
 until_ok 5 no_others || fail "the chooser stayed up after naming the pet"
@@ -120,7 +119,10 @@ xdotool key grave grave grave
 import -window root "$artifacts/gobbles-pet.png"
 
 # ---- the care draw: click Food until the title card is Gobbles' (257 x 182 px) ----
-declare -A close_at=([226x226]="214 12" [271x176]="259 12" [255x255]="221 12")
+# The food button's title cards (Whack, Pacpet, Gobbles), its games' windows and where their
+# close buttons are.
+cards="305x57|251x104|257x182"
+declare -A close_at=([271x176]="259 12" [226x226]="214 12" [255x255]="221 12")
 coproc XDO { exec xdotool - 2>/dev/null; }
 xfd=${XDO[1]}
 gobbles=""
@@ -128,7 +130,7 @@ for attempt in $(seq 25); do
   [ $SECONDS -lt $deadline ] || fail "out of time before Gobbles came up"
   before_px=$(meter_px) before_s=$SECONDS
   xdotool mousemove "$food_x" "$food_y" click 1
-  if ! wait_other 3; then
+  if ! wait_other 3 "$cards"; then
     continue  # the egg may not have hatched yet: the care buttons are still disabled
   fi
   card_size=$win_size
@@ -136,18 +138,18 @@ for attempt in $(seq 25); do
   xdotool mousemove $((main_x + main_w / 2)) $((main_y + main_h / 2))
   printf 'key space\n' >&"$xfd"
   T0=${EPOCHREALTIME/./}
-  game_window() { others | awk '{print $2}' | grep -qv "^$card_size+"; }
-  until_ok 5 game_window || fail "no game window after the $card_size title card"
-  wait_other 1
-  game_win=$win game_size=$win_size
+  wait_other 5 "271x176|226x226|255x255" || fail "no game window after the $card_size title card"
+  game_size=$win_size
   if [ "$card_size" = 257x182 ] && [ "$game_size" = 255x255 ]; then
-    gobbles=$game_win
+    gobbles=$win
     break
   fi
-  [ -n "${close_at[$game_size]:-}" ] || fail "unexpected game window $game_size after card $card_size"
+  [ "$card_size/$game_size" = 305x57/271x176 ] || [ "$card_size/$game_size" = 251x104/226x226 ] ||
+    fail "the $card_size title card came before a $game_size game window"
   read -r cx cy <<<"${close_at[$game_size]}"
   xdotool mousemove $((win_x + cx)) $((win_y + cy)) click 1
-  until_ok 5 no_others || fail "the close button did not close the $game_size game"
+  closed() { ! others | grep -q "^$win "; }
+  until_ok 5 closed || fail "the close button did not close the $game_size game"
 done
 [ -n "$gobbles" ] || fail "25 food clicks never drew Gobbles"
 echo "Gobbles drawn at attempt $attempt; food meter ${before_px} px"
@@ -156,31 +158,28 @@ echo "Gobbles drawn at attempt $attempt; food meter ${before_px} px"
 bg_hex=$(tr -d '\r' <"$character/pet.dat" | sed -n 's/^GobblesBG=\([0-9A-Fa-f]\{6\}\)$/\1/p')
 [ -n "$bg_hex" ] || fail "no GobblesBG in pet.dat"
 bg_r=$((16#${bg_hex:0:2})) bg_g=$((16#${bg_hex:2:2})) bg_b=$((16#${bg_hex:4:2}))
-classify='function far(r, g, b) { return (r > R ? r - R : R - r) + (g > G ? g - G : G - g) + (b > B ? b - B : B - b) > 40 }'
+# What differs from the background, as "x,y,colour" lines.
+foreground() { convert "$@" -fuzz 8% -transparent "rgb($bg_r,$bg_g,$bg_b)" sparse-color:- | tr ' ' '\n'; }
 # Bounding box "x y w h" of what a sprite shows over the game's background.
 sprite_box() {
-  local size
-  size=$(identify -format '%wx%h' "$1")
-  convert -size "$size" "xc:rgb($bg_r,$bg_g,$bg_b)" "$1" -composite -depth 8 rgb:- | od -An -v -tu1 -w3 |
-    awk -v W="${size%x*}" -v R="$bg_r" -v G="$bg_g" -v B="$bg_b" "$classify"'
-      { i = NR - 1; x = i % W; y = int(i / W)
-        if (far($1, $2, $3)) { if (!n++) { x0 = x1 = x; y0 = y1 = y } if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y } }
-      END { print x0, y0, x1 - x0 + 1, y1 - y0 + 1 }'
+  foreground -size "$(identify -format '%wx%h' "$1")" "xc:rgb($bg_r,$bg_g,$bg_b)" "$1" -composite |
+    awk -F, 'NF >= 2 { x = $1; y = $2; if (!n++) { x0 = x1 = x; y0 = y1 = y }
+             if (x < x0) x0 = x; if (x > x1) x1 = x; if (y < y0) y0 = y; if (y > y1) y1 = y }
+             END { print x0, y0, x1 - x0 + 1, y1 - y0 + 1 }'
 }
 read -r food_ox food_oy food_w food_h < <(sprite_box "$character/gobbles.png")
-pet_px=$(identify -format '%w' "$character/eastbig.png")
-declare -A OX OY
+declare -A OX OY OW OH
 for f in E:east W:west N:north S:south; do
-  read -r OX[${f%%:*}] OY[${f%%:*}] _ _ < <(sprite_box "$character/${f#*:}big.png")
+  read -r OX[${f%%:*}] OY[${f%%:*}] OW[${f%%:*}] OH[${f%%:*}] < <(sprite_box "$character/${f#*:}big.png")
 done
 
-FIELD=3130 MARGIN=12
+# MARGIN: twips of doubt about where the food and the pet are, read from whole pixels.
+FIELD=3130 MARGIN=25
 declare -A KEY=()          # tick -> the arrow pressed just before it
 declare -A MOVED=()        # ticks that a late key was moved to, already sent
 declare -a PX PY PS PD PF  # after tick k: pet left, top, score, facing; direction during tick k
 FX=0 FY=0 food_known=0
 bites_goal=5
-
 
 # Runs the model from tick $1 to $2 from the state after tick $1 - 1, with the keys in KEY and
 # the food at FX,FY (eaten at most once). Sets BITE to the tick of that bite (0 if none) and OFF
@@ -225,13 +224,14 @@ hold_from() {
 clear_keys_from() {
   local t
   for t in "${!KEY[@]}"; do ((t >= $1)) && unset "KEY[$t]"; done
+  for t in "${!MOVED[@]}"; do ((t >= $1)) && unset "MOVED[$t]"; done
 }
 
 # Plans the way to the food from tick $1 (state after tick $1 - 1 known) along one axis then the
 # other, turning in the middle of the ticks that line the pet up with the food; keeps the plan
 # that tolerates the most lateness. Sets PLAN_BITE.
 plan_from() {
-  local ks=$1 best=-1 bestkeys="" order a1 c1 lo1 hi1 d1 d2 k j ja jb jt run s keys
+  local ks=$1 best=-1 bestkeys="" order c1 lo1 hi1 d1 d2 k j ja jb jt run s keys
   local x0=${PX[$ks - 1]} y0=${PY[$ks - 1]}
   local xlo=$((FX - 425 + 1 + MARGIN)) xhi=$((FX + 50 - 1 - MARGIN)) ylo=$((FY - 425 + 1 + MARGIN)) yhi=$((FY + 50 - 1 - MARGIN))
   ((xlo < 0)) && xlo=0
@@ -286,6 +286,7 @@ plan_from() {
 }
 
 sent_upto=0 LAG=3000
+exec {nap}<> <(:)  # a pipe nobody writes to: reading it with a time-out sleeps without a process
 # Sends the keys that fall due up to time $1 (microseconds), each in the middle of its tick
 # interval. A key that leaves too late for its tick counts, in the model, from the tick that it
 # can still reach; then the function returns 1 so that the caller can plan again.
@@ -322,68 +323,97 @@ pump_until() {
     ((t > 20000)) && t=20000
     if ((t > 0)); then
       printf -v t '0.%06d' "$t"
-      sleep "$t"
+      read -r -t "$t" -u "$nap" _
     fi
   done
 }
 
-# Reads the game window in the background: the food's box outside the places where the model
-# puts the pet during the capture, and the pet's box inside them. Writes "fx fy fw fh px py pw ph".
+# Reads the game window in the background: the time it started, then the bounding box and size
+# of each group of touching foreground pixels ("x y w h pixels"), leaving out the window's edge,
+# the close button and the score.
 sense() {
-  local out=$1 ta k k0 k1 rects=""
-  ta=${EPOCHREALTIME/./}
-  k0=$(((ta - T0) / 50000)) k1=$(((ta - T0) / 50000 + 2))
-  for ((k = k0; k <= k1; k++)); do
-    [ -n "${PX[$k]:-}" ] || continue
-    local l=$(((PX[k] + 7) / 15)) t=$(((PY[k] + 7) / 15))
-    rects+="$((l - 3)),$((t - 3)),$((l + pet_px + 3)),$((t + pet_px + 3)) "
-  done
-  import -window "$gobbles" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 -w3 |
-    awk -v W=255 -v R="$bg_r" -v G="$bg_g" -v B="$bg_b" -v rects="$rects" "$classify"'
-      BEGIN { n = split(rects, rs, " "); for (i = 1; i <= n; i++) { split(rs[i], q, ","); L[i] = q[1]; T[i] = q[2]; Rr[i] = q[3]; Bb[i] = q[4] } }
-      { i = NR - 1; x = i % W; y = int(i / W)
-        if (x == 0 || y == 0 || x == W - 1 || y >= W - 1 || (x >= 206 && y <= 26) || !far($1, $2, $3)) next
-        pet = 0; for (j = 1; j <= n; j++) if (x >= L[j] && x <= Rr[j] && y >= T[j] && y <= Bb[j]) { pet = 1; break }
-        if (pet) { if (!pn++) { px0 = px1 = x; py0 = py1 = y } if (x < px0) px0 = x; if (x > px1) px1 = x; if (y < py0) py0 = y; if (y > py1) py1 = y }
-        else { if (!fn++) { fx0 = fx1 = x; fy0 = fy1 = y } if (x < fx0) fx0 = x; if (x > fx1) fx1 = x; if (y < fy0) fy0 = y; if (y > fy1) fy1 = y } }
-      END { if (fn) printf "%d %d %d %d ", fx0, fy0, fx1 - fx0 + 1, fy1 - fy0 + 1; else printf "-1 -1 0 0 "
-            if (pn) printf "%d %d %d %d\n", px0, py0, px1 - px0 + 1, py1 - py0 + 1; else print "-1 -1 0 0" }' >"$out.tmp"
-  echo "$ta" >>"$out.tmp"
+  local out=$1 ta=${EPOCHREALTIME/./}
+  echo "$ta" >"$out.tmp"
+  nice -n 5 import -window "$gobbles" miff:- 2>/dev/null |
+    nice -n 5 convert - -fuzz 8% -transparent "rgb($bg_r,$bg_g,$bg_b)" sparse-color:- | tr ' ' '\n' |
+    awk -F, -v W=255 '
+      function find(a) { while (P[a] != a) { P[a] = P[P[a]]; a = P[a] } return a }
+      NF >= 2 { x = $1 + 0; y = $2 + 0
+        if (x == 0 || y == 0 || x >= W - 1 || y >= W - 1 || (x >= 206 && y <= 26)) next
+        id = n++; X[id] = x; Y[id] = y; P[id] = id; at[x "," y] = id
+        for (dy = -2; dy <= 0; dy++) for (dx = -2; dx <= 2; dx++) {
+          if (dy == 0 && dx >= 0) break
+          k = (x + dx) "," (y + dy)
+          if (k in at) { a = find(id); b = find(at[k]); if (a != b) P[a] = b }
+        } }
+      END { for (i = 0; i < n; i++) { r = find(i)
+              if (!(r in c)) { x0[r] = x1[r] = X[i]; y0[r] = y1[r] = Y[i] }
+              c[r]++; if (X[i] < x0[r]) x0[r] = X[i]; if (X[i] > x1[r]) x1[r] = X[i]; if (Y[i] < y0[r]) y0[r] = Y[i]; if (Y[i] > y1[r]) y1[r] = Y[i] }
+            for (r in c) print x0[r], y0[r], x1[r] - x0[r] + 1, y1[r] - y0[r] + 1, c[r] }' >>"$out.tmp"
   mv "$out.tmp" "$out"
 }
 
 # Starts a reading and keeps sending keys until it is done. Sets the food (food_seen, NFX, NFY)
-# if a whole piece was seen, and fails when the pet is not where the model has it.
+# when a whole piece was seen, and holds the model to the pet on the screen: a pet found away
+# from the model (a key that was handled a tick late) moves the model there; one found in the
+# corner while the model has it elsewhere ran off the field. Fails after three such surprises in
+# a row.
+mismatches=0
 read_field() {
-  local f="$work/sense.$RANDOM" ta k el et fc uncertain=0 sx sy sw sh qx qy qw qh
+  local f="$work/sense.$RANDOM" ta k k0 el et fc x y w h c best="" bestd=999999 d ox oy
   sense "$f" &
   while [ ! -f "$f" ]; do pump_until $((${EPOCHREALTIME/./} + 10000)); done
-  { read -r sx sy sw sh qx qy qw qh; read -r ta; } <"$f"
+  food_seen=0 pet_seen=0
+  {
+    read -r ta
+    while read -r x y w h c; do
+      if ((w >= food_w - 1 && w <= food_w + 1 && h >= food_h - 1 && h <= food_h + 1)); then
+        food_seen=1 NFX=$(((x - food_ox) * 15)) NFY=$(((y - food_oy) * 15))
+      fi
+      for fc in E W N S; do
+        if ((w >= OW[$fc] - 2 && w <= OW[$fc] + 2 && h >= OH[$fc] - 2 && h <= OH[$fc] + 2)); then
+          pet_seen=1 qx=$x qy=$y
+        fi
+      done
+    done
+  } <"$f"
   rm -f "$f"
-  food_seen=0
-  if ((sw >= food_w - 1 && sw <= food_w + 1 && sh >= food_h - 1 && sh <= food_h + 1)); then
-    food_seen=1
-    NFX=$(((sx - food_ox) * 15)) NFY=$(((sy - food_oy) * 15))
-  fi
-  for ((k = (ta - T0) / 50000; k <= (ta - T0) / 50000 + 2; k++)); do
+  # Beside the close button and the score, or touching the food, the pet shows no whole box.
+  ((pet_seen)) || return 0
+  k0=$(((ta - T0) / 50000))
+  for ((k = k0; k <= k0 + 2; k++)); do
     [ -n "${PX[$k]:-}" ] || continue
     el=$(((PX[k] + 7) / 15)) et=$(((PY[k] + 7) / 15))
-    # Beside the close button and the score, or touching a piece of food, the pet's box can
-    # look bigger or smaller than it is.
-    ((el + pet_px >= 206 && et <= 26)) && uncertain=1
-    ((sx >= 0 && sx < el + pet_px + 3 && sx + sw > el - 3 && sy < et + pet_px + 3 && sy + sh > et - 3)) && uncertain=1
-    ((food_known && FX / 15 < el + pet_px + 3 && FX / 15 + food_w + 2 > el - 3 && FY / 15 < et + pet_px + 3 && FY / 15 + food_h + 2 > et - 3)) && uncertain=1
     for fc in ${PF[$k]/\?/E W N S}; do
-      ((qw > 0 && qx - el - OX[$fc] <= 3 && el + OX[$fc] - qx <= 3 && qy - et - OY[$fc] <= 3 && et + OY[$fc] - qy <= 3)) && return 0
+      ox=$((qx - OX[$fc] - el)) oy=$((qy - OY[$fc] - et))
+      if ((${ox#-} <= 3 && ${oy#-} <= 3)); then
+        mismatches=0
+        return 0
+      fi
+      d=$((${ox#-} + ${oy#-}))
+      ((d < bestd)) && bestd=$d best="$k $fc $((qx - OX[$fc])) $((qy - OY[$fc]))"
     done
   done
-  ((uncertain))
+  [ -n "$best" ] || return 0
+  ((++mismatches <= 3)) || { mismatches=0; return 1; }
+  read -r k fc x y <<<"$best"
+  if ((x <= 3 && y <= 3)); then
+    echo "pet found in the corner at tick $k: it ran off the field" >&2
+    corner_at "$k" "$fc"
+  else
+    echo "pet found at $x,$y px at tick $k, the model had $(((PX[k] + 7) / 15)),$(((PY[k] + 7) / 15)): following it" >&2
+    PX[k]=$((x * 15)) PY[k]=$((y * 15)) PF[k]=$fc base_tick=$k
+  fi
+  return 0
 }
 
 game_up() { xwininfo -id "$gobbles" 2>/dev/null | grep -q 'IsViewable'; }
 
 # The model's state after tick $1 becomes the known state: the pet standing in the corner.
-corner_at() { PX[$1]=0 PY[$1]=0 PS[$1]=0 PD[$1]="" PF[$1]=${2:-?}; base_tick=$1 sent_upto=$1 food_known=0 expecting=0; }
+corner_at() {
+  PX[$1]=0 PY[$1]=0 PS[$1]=0 PD[$1]="" PF[$1]=${2:-?} base_tick=$1 food_known=0 expecting=0
+  clear_keys_from $(($1 + 1))
+}
 
 # Lets the pet run off the field (with no key it keeps going until then) and waits in the corner.
 restart_from_corner() {
@@ -391,6 +421,7 @@ restart_from_corner() {
   KEY=() MOVED=()
   pump_until $((${EPOCHREALTIME/./} + 2200000))
   corner_at $(((${EPOCHREALTIME/./} - T0) / 50000))
+  sent_upto=$base_tick
 }
 
 # ---- play ----
@@ -401,9 +432,12 @@ shot_pid=""
 retried=0
 while game_up; do
   [ $SECONDS -lt $deadline ] || fail "out of time while playing Gobbles"
-  # The model up to a little past now, then a look at the field.
+  # The model up to a little past now. A moving pet runs back and forth from there while the
+  # field is read, whatever keys came late before.
   k=$(((${EPOCHREALTIME/./} - T0) / 50000))
-  simulate $((base_tick + 1)) $((k + 6))
+  simulate $((base_tick + 1)) $((k + 2))
+  if [ -n "${PD[$((k + 2))]}" ] && ((PS[k + 2] < bites_goal)); then hold_from $((k + 3)); fi
+  simulate $((k + 3)) $((k + 12))
   if ! read_field; then
     game_up || break
     restart_from_corner
@@ -430,12 +464,11 @@ while game_up; do
   simulate $((base_tick + 1)) $((ks - 1))
   if ((BITE)); then
     # The pet eats this piece on its own (it lay in its way): hold on from there.
-    base_tick=$BITE expecting=1
+    base_tick=$BITE expecting=1 food_known=0
     ((PS[BITE] >= bites_goal)) || hold_from $((BITE + 1 > ks - 1 ? BITE + 1 : ks - 1))
     pump_until $((T0 + BITE * 50000 + 30000))
     continue
   fi
-  plan_start=${EPOCHREALTIME/./}
   if ! plan_from "$ks"; then
     pump_until $((${EPOCHREALTIME/./} + 80000))
     continue
@@ -444,14 +477,14 @@ while game_up; do
   score=${PS[$bite]}
   ((score >= bites_goal)) || hold_from $((bite + 1))
   simulate "$ks" $((bite + 8))
-  echo "food at $FX,$FY: bite $score planned for tick $bite (planned in $(((${EPOCHREALTIME/./} - plan_start) / 1000)) ms, from tick $ks)"
+  echo "food at $FX,$FY: bite $score planned for tick $bite"
   if [ -z "$shot_pid" ] && ((score >= 2)); then
     import -window root "$artifacts/gobbles-game.png" 2>/dev/null &
     shot_pid=$!
   fi
   # A key that left too late changes the way: plan again from the model.
   pump_until $((T0 + bite * 50000 + 30000)) || continue
-  base_tick=$bite expecting=1
+  base_tick=$bite expecting=1 food_known=0
   ((score >= bites_goal)) && pump_until $((${EPOCHREALTIME/./} + 300000))
 done
 [ -n "$shot_pid" ] || fail "the game ended before a screenshot was taken"

@@ -1,0 +1,19 @@
+#pragma once
+// Dodge 'Em: keep the creature clear of falling blocks.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class FlyFrm : public GameForm {
+public:
+    explicit FlyFrm(Program& app);
+    ControlArray<Image> Block;
+    Image Dragon{this};
+    Label Clicks{this};
+    Timer Timer1;
+    int First = 1, Second = 5, Third = 2, Fourth = 4, Fifth = 3;
+
+    void Clos_Click() override;
+};
+
+}  // namespace nb

@@ -1,0 +1,22 @@
+#pragma once
+// Gobbles: the pet runs after food, steered by the arrow keys.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class FeedFrm : public GameForm {
+public:
+    explicit FeedFrm(Program& app);
+    Timer Timer1;
+    Image Food{this};
+    Image Pet{this};
+    Label Label1{this};
+    Image N{nullptr, true}, S{nullptr, true}, E{nullptr, true}, W{nullptr, true};
+
+    void Form_KeyDown(int keyCode) override;
+    void Timer1_Timer();
+    void Clos_Click() override;
+    void SetUp();  // run by the launch procedure
+};
+
+}  // namespace nb

@@ -1,0 +1,28 @@
+#include "MazeFrm.h"
+
+#include "app/PetFrm.h"
+#include "app/Program.h"
+
+namespace nb {
+
+MazeFrm::MazeFrm(Program& program)
+    : GameForm(program, 2985, 2985),
+      H(0, 89, [this](int) { return std::make_unique<Line>(this); }),
+      V(0, 89, [this](int) { return std::make_unique<Line>(this); }) {
+    for (int i = 0; i <= 89; ++i) {
+        const int a = i / 9, k = i % 9;
+        V(i).setPoints(300 * (k + 1), 300 * a, 300 * (k + 1), 300 * (a + 1));
+        H(i).setPoints(300 * a, 300 * (k + 1), 300 * (a + 1), 300 * (k + 1));
+        V(i).setLineWidth(2);
+        H(i).setLineWidth(2);
+    }
+    Pet.setBounds(0, 0, 315, 315);
+    setUpClose(2625, 2625);
+}
+
+void MazeFrm::Clos_Click() {
+    SetCompletion(QStringLiteral("0"));
+    hide();
+}
+
+}  // namespace nb

@@ -1,0 +1,17 @@
+#pragma once
+// Labyrinth: lead the pet through a maze to its far corner.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class MazeFrm : public GameForm {
+public:
+    explicit MazeFrm(Program& app);
+    Image N{nullptr, true}, S{nullptr, true}, E{nullptr, true}, W{nullptr, true};
+    ControlArray<Line> H, V;
+    Image Pet{this};
+
+    void Clos_Click() override;
+};
+
+}  // namespace nb

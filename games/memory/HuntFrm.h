@@ -1,0 +1,17 @@
+#pragma once
+// Memory: find the pairs among nine cards.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class HuntFrm : public GameForm {
+public:
+    explicit HuntFrm(Program& app);
+    ControlArray<Image> Food, Foo;
+    Image Up, Down;
+    Timer TmrDelay;
+
+    void Clos_Click() override;
+};
+
+}  // namespace nb

@@ -1,0 +1,31 @@
+#include "PacFrm.h"
+
+#include "app/PetFrm.h"
+#include "app/Program.h"
+
+namespace nb {
+
+PacFrm::PacFrm(Program& program)
+    : GameForm(program, 3390, 3390), Food(0, 2, [this](int) { return std::make_unique<Image>(this); }) {
+    Timer1.setInterval(500);
+    struct Wall {
+        Line& line;
+        int x1, y1, x2, y2;
+    };
+    for (Wall w : {Wall{Line1, 675, 690, 675, 2700}, Wall{Line2, 2700, 690, 2700, 2700},
+                   Wall{Line3, 1350, 0, 1350, 2700}, Wall{Line4, 2025, 3375, 2025, 690}}) {
+        w.line.setPoints(w.x1, w.y1, w.x2, w.y2);
+        w.line.setLineWidth(2);
+    }
+    Pet.setBounds(0, 0, 690, 690);
+    for (int i = 0; i <= 2; ++i) Food(i).setBounds(0, 0, 690, 690);
+    setUpClose(3030, 0);
+}
+
+void PacFrm::Clos_Click() {
+    Timer1.setEnabled(false);
+    SetCompletion(QStringLiteral("0"));
+    hide();
+}
+
+}  // namespace nb

@@ -1,0 +1,19 @@
+#pragma once
+// Pacpet: a walled grid where the pet eats jumping food.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class PacFrm : public GameForm {
+public:
+    explicit PacFrm(Program& app);
+    Timer Timer1;
+    Line Line1{this}, Line2{this}, Line3{this}, Line4{this};
+    Image N{nullptr, true}, S{nullptr, true}, E{nullptr, true}, W{nullptr, true};
+    Image Pet{this};
+    ControlArray<Image> Food;
+
+    void Clos_Click() override;
+};
+
+}  // namespace nb

@@ -1,0 +1,20 @@
+#pragma once
+// Whack-A-Meal: hit the food that pops up from six holes.
+#include "games/GameForm.h"
+
+namespace nb {
+
+class WhackFrm : public GameForm {
+public:
+    explicit WhackFrm(Program& app);
+    Timer Timer1;
+    Shape Shape1{this, Shape::Oval}, Shape2{this, Shape::Oval}, Shape3{this, Shape::Oval};
+    Shape Shape4{this, Shape::Oval}, Shape5{this, Shape::Oval}, Shape6{this, Shape::Oval};
+    ControlArray<Image> Pop;
+    Label Label1{this};
+    Shape& Hole(int i);
+
+    void Clos_Click() override;
+};
+
+}  // namespace nb

@@ -93,33 +93,32 @@ void PetFrm::Gobbles() {
 
 void PetFrm::Pacpet() {
     PacFrm& game = app.pacFrm();
-    launchGame(*this, game, app.splash().Pacpet, 3765, 1560, true, [] {});
+    launchGame(*this, game, app.splash().Pacpet, 3765, 1560, true, [&] { game.SetUp(); });
 }
 
 void PetFrm::Whack() {
     WhackFrm& game = app.whackFrm();
-    launchGame(*this, game, app.splash().Whack, 4575, 855, true, [] {});
+    launchGame(*this, game, app.splash().Whack, 4575, 855, true, [&] { game.SetUp(); });
 }
 
 void PetFrm::Maze() {
     MazeFrm& game = app.mazeFrm();
-    launchGame(*this, game, app.splash().Labrynth, 3105, 2175, false, [] {});
+    launchGame(*this, game, app.splash().Labrynth, 3105, 2175, false, [&] { game.SetUp(); });
 }
 
 void PetFrm::Centipet() {
     ZapFrm& game = app.zapFrm();
-    launchGame(*this, game, app.splash().Centipet, 3600, 1995, false, [] {});
+    launchGame(*this, game, app.splash().Centipet, 3600, 1995, false, [&] { game.SetUp(); });
 }
 
 void PetFrm::Fly() {
     FlyFrm& game = app.flyFrm();
-    launchGame(*this, game, app.splash().Dodge, 3870, 1455, false,
-               [&] { game.Timer1.setTag(QStringLiteral("0")); });
+    launchGame(*this, game, app.splash().Dodge, 3870, 1455, false, [&] { game.SetUp(); });
 }
 
 void PetFrm::Memory() {
     HuntFrm& game = app.huntFrm();
-    launchGame(*this, game, app.splash().Memory, 4740, 1890, false, [] {});
+    launchGame(*this, game, app.splash().Memory, 4740, 1890, false, [&] { game.SetUp(); });
 }
 
 }  // namespace nb

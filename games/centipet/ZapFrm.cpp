@@ -44,4 +44,6 @@ void ZapFrm::Clos_Click() {
     hide();
 }
 
+void ZapFrm::SetUp() {}
+
 }  // namespace nb

@@ -17,6 +17,7 @@ public:
     double One = 300, Two = 200, Three = 100;
 
     void Clos_Click() override;
+    void SetUp();  // run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

@@ -24,4 +24,6 @@ void FlyFrm::Clos_Click() {
     hide();
 }
 
+void FlyFrm::SetUp() { Timer1.setTag(QStringLiteral("0")); }
+
 }  // namespace nb

@@ -14,6 +14,7 @@ public:
     int First = 1, Second = 5, Third = 2, Fourth = 4, Fifth = 3;
 
     void Clos_Click() override;
+    void SetUp();  // run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

@@ -25,4 +25,6 @@ void MazeFrm::Clos_Click() {
     hide();
 }
 
+void MazeFrm::SetUp() {}
+
 }  // namespace nb

@@ -27,4 +27,6 @@ void HuntFrm::Clos_Click() {
     hide();
 }
 
+void HuntFrm::SetUp() {}
+
 }  // namespace nb

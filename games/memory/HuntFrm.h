@@ -12,6 +12,7 @@ public:
     Timer TmrDelay;
 
     void Clos_Click() override;
+    void SetUp();  // run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

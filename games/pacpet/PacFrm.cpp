@@ -28,4 +28,6 @@ void PacFrm::Clos_Click() {
     hide();
 }
 
+void PacFrm::SetUp() {}
+
 }  // namespace nb

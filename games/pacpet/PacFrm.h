@@ -14,6 +14,7 @@ public:
     ControlArray<Image> Food;
 
     void Clos_Click() override;
+    void SetUp();  // run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

@@ -38,4 +38,6 @@ void WhackFrm::Clos_Click() {
     hide();
 }
 
+void WhackFrm::SetUp() {}
+
 }  // namespace nb

@@ -15,6 +15,7 @@ public:
     Shape& Hole(int i);
 
     void Clos_Click() override;
+    void SetUp();  // run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

@@ -9,20 +9,21 @@ artifacts=${2:?artifacts folder}
 mkdir -p "$artifacts"
 
 start_display() {
-  local n
-  for n in $(seq 200 260); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.05
-      done
-    fi
+  # Xvfb picks a free display itself and tells us which, so parallel runs never share one.
+  local fifo n
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 10 n <"$fifo"
+  rm -f "$fifo"
+  [ -n "$n" ] || { echo "could not start Xvfb" >&2; exit 1; }
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
   done
-  echo "could not start Xvfb" >&2
+  echo "Xvfb on $DISPLAY does not answer" >&2
   exit 1
 }
 
@@ -34,13 +35,14 @@ stop_display() {
 }
 trap stop_display EXIT
 
-# wait_for COMMAND...: retries for up to 10 seconds until COMMAND succeeds.
+# wait_for COMMAND...: retries COMMAND until it succeeds, for up to 10 seconds.
 wait_for() {
-  for _ in $(seq 200); do
+  local end=$((SECONDS + 10))
+  while :; do
     "$@" >/dev/null 2>&1 && return 0
+    [ $SECONDS -lt $end ] || return 1
     sleep 0.05
   done
-  return 1
 }
 
 fail() {

@@ -20,14 +20,16 @@ xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window
 import -window root "$artifacts/startup.png"
 
 before=$(mapped_windows | wc -l)
+more_windows() { [ "$(mapped_windows | wc -l)" -gt "$before" ]; }
+no_more_windows() { [ "$(mapped_windows | wc -l)" -le "$before" ]; }
 popup_check() {
   local key=$1
   xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   xdotool key --window "$win" "$key"
-  wait_for test "$(mapped_windows | wc -l)" -gt "$before" || fail "key $key popped up no menu"
+  wait_for more_windows || fail "key $key popped up no menu"
   import -window root "$artifacts/startup-menu-$key.png"
   xdotool key Escape
-  wait_for test "$(mapped_windows | wc -l)" -le "$before" || fail "the $key menu did not close"
+  wait_for no_more_windows || fail "the $key menu did not close"
 }
 popup_check f
 popup_check h

@@ -16,8 +16,21 @@ public:
     ControlArray<Timer> MonsterTimer{0, 2};
     double One = 300, Two = 200, Three = 100;
 
+    void Form_Load() override;
+    void Form_MouseMove(int button, int x, int y) override;
+    void Form_Click() override;
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void MonsterTimer_Timer(int index);
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game
+
+private:
+    bool exploding(int monster) const;
+    void restoreMonsters();
+    void armMonsterShot();
+    double& speedOf(int monster);
 };
 
 }  // namespace nb

@@ -13,8 +13,14 @@ public:
     Timer Timer1;
     int First = 1, Second = 5, Third = 2, Fourth = 4, Fifth = 3;
 
+    void Dragon_MouseUp(int button, int x, int y);
+    void Clicks_MouseUp(int button, int x, int y);
+    void Timer1_Timer();
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game
+
+private:
+    void resetField();
 };
 
 }  // namespace nb

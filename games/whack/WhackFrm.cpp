@@ -8,6 +8,7 @@ namespace nb {
 WhackFrm::WhackFrm(Program& program)
     : GameForm(program, 4065, 2640), Pop(0, 5, [this](int) { return std::make_unique<Image>(this); }) {
     Timer1.setInterval(600);
+    Timer1.onTimer = [this] { Timer1_Timer(); };
     const int pops[6][2] = {{300, 225}, {300, 1350}, {1575, 450}, {1575, 1575}, {2850, 75}, {2850, 1200}};
     for (int i = 0; i <= 5; ++i) {
         Shape& hole = Hole(i);
@@ -15,6 +16,7 @@ WhackFrm::WhackFrm(Program& program)
         hole.setBorderWidth(0);
         Pop(i).setBounds(pops[i][0], pops[i][1], 900, 900);
         Pop(i).setVisible(false);
+        Pop(i).on.mouseDown = [this, i](int button, int x, int y) { Pop_MouseDown(i, button, x, y); };
     }
     Label1.setBounds(3690, 2265, 390, 390);
     Label1.setCaption(QStringLiteral("0"));
@@ -33,11 +35,9 @@ Shape& WhackFrm::Hole(int i) {
 void WhackFrm::Clos_Click() {
     Timer1.setEnabled(false);
     SetCompletion(QStringLiteral("0"));
-    for (int i = 0; i <= 5; ++i) Pop(i).setVisible(false);
+    HideAll();
     Label1.setCaption(QStringLiteral("0"));
     hide();
 }
-
-void WhackFrm::SetUp() {}
 
 }  // namespace nb

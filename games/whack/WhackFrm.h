@@ -8,14 +8,21 @@ class WhackFrm : public GameForm {
 public:
     explicit WhackFrm(Program& app);
     Timer Timer1;
+    // Declared before the food so that the holes lie beneath it.
     Shape Shape1{this, Shape::Oval}, Shape2{this, Shape::Oval}, Shape3{this, Shape::Oval};
     Shape Shape4{this, Shape::Oval}, Shape5{this, Shape::Oval}, Shape6{this, Shape::Oval};
     ControlArray<Image> Pop;
     Label Label1{this};
     Shape& Hole(int i);
 
+    void Timer1_Timer();
+    // One handler for the six pieces: any piece that is hit counts the same.
+    void Pop_MouseDown(int index, int button, int x, int y);
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game
+
+private:
+    void HideAll();
 };
 
 }  // namespace nb

@@ -108,6 +108,8 @@ void Form::hide() {
     if (!visible_) return;
     visible_ = false;
     widget_->hide();
+    // The window it came from takes the keyboard again, as after any dialog.
+    if (owner_ && owner_->visible()) owner_->widget()->activateWindow();
     emit widget_->hidden();
 }
 

@@ -142,16 +142,28 @@ void QtModal::endProgram() {
 QtSound::QtSound() = default;
 QtSound::~QtSound() = default;
 
-void QtSound::play(const QString& path) {
-    // Made at the first sound, so start-up does not pay for the audio back end.
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-    effect_->stop();
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (effect_->source() != url) effect_->setSource(url);
-    effect_->play();
+QSoundEffect& QtSound::effectFor(const QString& path) {
+    auto it = effects_.find(path);
+    if (it != effects_.end()) return *it->second;
+    if (effects_.size() >= 64) {
+        if (playing_) playing_->stop();
+        playing_ = nullptr;
+        effects_.clear();
+    }
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl::fromLocalFile(path));
+    return *effects_.emplace(path, std::move(effect)).first->second;
 }
 
-QString QtSound::current() const { return effect_ ? effect_->source().toLocalFile() : QString(); }
+void QtSound::prepare(const QString& path) { effectFor(path); }
+
+void QtSound::play(const QString& path) {
+    // Effects are made at the first sound, so start-up does not pay for the audio back end.
+    if (playing_) playing_->stop();
+    playing_ = &effectFor(path);
+    current_ = path;
+    playing_->play();
+}
 
 bool QtShell::open(const QString& target) {
     const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);

@@ -2,6 +2,7 @@
 // The services as the running program has them: the real clock, a seeded generator, Qt's
 // dialogs, nested event loops, Qt Multimedia and the desktop's own viewer.
 #include <QObject>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -51,11 +52,19 @@ public:
     QtSound();
     ~QtSound() override;
     void play(const QString& path) override;
+    void prepare(const QString& path) override;
     // The file of the sound now playing or last played.
-    QString current() const;
+    QString current() const { return current_; }
+    // How many sound files have been read.
+    int sounds() const { return static_cast<int>(effects_.size()); }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    QSoundEffect& effectFor(const QString& path);
+
+    // One effect per sound file, each read once; a handful of characters' worth at most.
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+    QSoundEffect* playing_ = nullptr;
+    QString current_;
 };
 
 class QtShell : public Shell {

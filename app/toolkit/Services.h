@@ -61,6 +61,8 @@ public:
     virtual ~Sound() = default;
     // Starts playing a WAV file without waiting for it; a new sound replaces one still playing.
     virtual void play(const QString& path) = 0;
+    // Gets a sound ready ahead of time, so that playing it later reads nothing.
+    virtual void prepare(const QString& path) { (void)path; }
 };
 
 class Shell {

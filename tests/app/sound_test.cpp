@@ -38,6 +38,9 @@ TEST(QtSound, PlaysAndReplacesWithoutEverBlocking) {
     const QString junk = write("junk.wav", "RIFF not really a wave file");
     QtSound sound;
     EXPECT_EQ(sound.current(), QString());
+    sound.prepare(a);
+    sound.prepare(b);
+    EXPECT_EQ(sound.sounds(), 2);
     for (const QString& path : {a, b, junk, dir.path() + "/absent.wav", a}) {
         sound.play(path);
         EXPECT_EQ(sound.current(), path);  // the new sound takes the place of the old one
@@ -51,6 +54,8 @@ TEST(QtSound, PlaysAndReplacesWithoutEverBlocking) {
         QThread::msleep(10);
     }
     EXPECT_EQ(sound.current(), a);
+    // Each file was read once, however often it played.
+    EXPECT_EQ(sound.sounds(), 4);
 }
 
 }  // namespace

@@ -20,11 +20,4 @@ MazeFrm::MazeFrm(Program& program)
     setUpClose(2625, 2625);
 }
 
-void MazeFrm::Clos_Click() {
-    SetCompletion(QStringLiteral("0"));
-    hide();
-}
-
-void MazeFrm::SetUp() {}
-
 }  // namespace nb

@@ -11,8 +11,11 @@ public:
     ControlArray<Line> H, V;
     Image Pet{this};
 
+    void Form_KeyDown(int keyCode) override;
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game
+    void RandMaze();
+    void Setups(const QString& v, const QString& h);
 };
 
 }  // namespace nb

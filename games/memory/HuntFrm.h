@@ -11,8 +11,12 @@ public:
     Image Up, Down;
     Timer TmrDelay;
 
+    void Food_MouseDown(int Index, int Button, int X, int Y);
+    void Food_MouseUp(int Index, int Button, int X, int Y);
+    void TmrDelay_Timer();
+    void UnEnable(bool off);
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure between the title card and the game
+    void SetUp();  // the deal, run by the launch procedure between the title card and the game
 };
 
 }  // namespace nb

@@ -8,6 +8,7 @@ namespace nb {
 PacFrm::PacFrm(Program& program)
     : GameForm(program, 3390, 3390), Food(0, 2, [this](int) { return std::make_unique<Image>(this); }) {
     Timer1.setInterval(500);
+    Timer1.onTimer = [this] { Timer1_Timer(); };
     struct Wall {
         Line& line;
         int x1, y1, x2, y2;
@@ -27,7 +28,5 @@ void PacFrm::Clos_Click() {
     SetCompletion(QStringLiteral("0"));
     hide();
 }
-
-void PacFrm::SetUp() {}
 
 }  // namespace nb

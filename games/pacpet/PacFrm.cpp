@@ -18,6 +18,7 @@ PacFrm::PacFrm(Program& program)
         w.line.setPoints(w.x1, w.y1, w.x2, w.y2);
         w.line.setLineWidth(2);
     }
+    for (Image* facing : {&N, &S, &E, &W}) facing->setBounds(0, 0, 240, 240);
     Pet.setBounds(0, 0, 690, 690);
     for (int i = 0; i <= 2; ++i) Food(i).setBounds(0, 0, 690, 690);
     setUpClose(3030, 0);

@@ -11,7 +11,9 @@ namespace {
 constexpr int kCell = 675;
 constexpr int kLastLine = 4 * kCell;  // the left or top of the last column or row
 
-bool inMiddleRow(int y) { return 0 < y && y < kLastLine; }
+bool inMiddleRow(int y) {
+    return 0 < y && y < kLastLine;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void PacFrm::Form_KeyDown(int keyCode) {
     // and one gap each in the top and bottom rows.
     switch (keyCode) {
         case 37:
-            if (!(x == 0 || (y == 0 && x == 2 * kCell) || inMiddleRow(y) || (y == kLastLine && x == 3 * kCell))) {
+            if (!(x == 0 || (y == 0 && x == 2 * kCell) || inMiddleRow(y) ||
+                  (y == kLastLine && x == 3 * kCell))) {
                 Pet.setLeft(x - kCell);
                 Pet.setPicture(W.picture());
             }
@@ -45,7 +48,8 @@ void PacFrm::Form_KeyDown(int keyCode) {
             }
             break;
         case 39:
-            if (!(x == kLastLine || (y == 0 && x == kCell) || inMiddleRow(y) || (y == kLastLine && x == 2 * kCell))) {
+            if (!(x == kLastLine || (y == 0 && x == kCell) || inMiddleRow(y) ||
+                  (y == kLastLine && x == 2 * kCell))) {
                 Pet.setLeft(x + kCell);
                 Pet.setPicture(E.picture());
             }

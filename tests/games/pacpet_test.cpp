@@ -206,9 +206,9 @@ TEST(Pacpet, WalkingToTheThreeStartingPiecesWinsAndIsRewarded) {
         EXPECT_EQ(std::make_pair(game.Pet.left(), game.Pet.top()), std::make_pair(0, 0));
         EXPECT_EQ(game.Pet.picture(), game.E.picture());
         // Starting cells (column, row): Food(0) 1,3; Food(1) 2,0; Food(2) 4,4.
-        const int route[] = {39, 40, 40, 40,            // 1,3
-                             40, 39, 38, 38, 38, 38,    // 2,0
-                             39, 39, 40, 40, 40, 40};   // 4,4
+        const int route[] = {39, 40, 40, 40,           // 1,3
+                             40, 39, 38, 38, 38, 38,   // 2,0
+                             39, 39, 40, 40, 40, 40};  // 4,4
         for (int key : route) {
             ASSERT_TRUE(game.visible());
             game.Form_KeyDown(key);

@@ -7,7 +7,9 @@ namespace nb::test {
 namespace {
 
 // The draw that makes a tick come out with x (1 to 60).
-double drawX(int x) { return (x - 0.5) / 60.0; }
+double drawX(int x) {
+    return (x - 0.5) / 60.0;
+}
 
 // A Whack game set up as its launch does, played by calling its handlers.
 struct WhackGame : GrownPet {
@@ -37,13 +39,13 @@ TEST(Whack, TickTakesDownThePieceUpAndPopsTheDrawnHole) {
         int interval;
     };
     const Case cases[] = {
-        {"", "False", 7, 0.5, 1, "True", 700},           // x mod 6 picks the hole
-        {"", "", 6, 0.0, 0, "True", 200},                // hole 0 from a multiple of six
-        {"4", "False", 59, 0.99999, 5, "True", 1199},    // the old piece goes down
-        {"3", "False", 3, 0.25, 3, "False", 450},        // same hole from its own number: stays spent
-        {"3", "False", 9, 0.25, 3, "True", 450},         // same hole from another number: re-armed
-        {"0", "False", 6, 0.25, 0, "True", 450},         // hole 0 is never its own draw
-        {"2", "False", 60, 0.1, -1, "True", 300},        // nothing comes up, yet the flag re-arms
+        {"", "False", 7, 0.5, 1, "True", 700},         // x mod 6 picks the hole
+        {"", "", 6, 0.0, 0, "True", 200},              // hole 0 from a multiple of six
+        {"4", "False", 59, 0.99999, 5, "True", 1199},  // the old piece goes down
+        {"3", "False", 3, 0.25, 3, "False", 450},      // same hole from its own number: stays spent
+        {"3", "False", 9, 0.25, 3, "True", 450},       // same hole from another number: re-armed
+        {"0", "False", 6, 0.25, 0, "True", 450},       // hole 0 is never its own draw
+        {"2", "False", 60, 0.1, -1, "True", 300},      // nothing comes up, yet the flag re-arms
         {"", "False", 60, 0.1, -1, "True", 300},
     };
     for (const Case& c : cases) {
@@ -111,8 +113,8 @@ TEST(Whack, OnlyAPressOnAPieceThatIsUpCounts) {
     const Image& up = f.g.Pop(4);
     const Image& empty = f.g.Pop(1);
     pressAt(f.g, f.g.Hole(1).left() + 600, f.g.Hole(1).top() + 120);  // an empty hole
-    pressAt(f.g, empty.left() + 30, empty.top() + 30);                  // where its piece would be
-    pressAt(f.g, 2000, 100);                                            // the field
+    pressAt(f.g, empty.left() + 30, empty.top() + 30);                // where its piece would be
+    pressAt(f.g, 2000, 100);                                          // the field
     EXPECT_EQ(f.g.Label1.caption(), QStringLiteral("0"));
     EXPECT_TRUE(f.sound.played.isEmpty());
     pressAt(f.g, up.left() + 30, up.top() + 30);

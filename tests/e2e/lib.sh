@@ -9,21 +9,27 @@ artifacts=${2:?artifacts folder}
 mkdir -p "$artifacts"
 
 start_display() {
-  # Xvfb picks a free display itself and tells us which, so parallel runs never share one.
-  local fifo n
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  read -r -t 10 n <"$fifo"
-  rm -f "$fifo"
-  [ -n "$n" ] || { echo "could not start Xvfb" >&2; exit 1; }
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
+  # A display number of our own: another run may start an Xvfb at the same moment, so after
+  # the display answers, our own server must still be alive for it to be ours.
+  local n tries
+  for tries in $(seq 40); do
+    n=$((200 + (RANDOM + $$) % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if xdpyinfo >/dev/null 2>&1; then
+        sleep 0.1
+        kill -0 "$xvfb_pid" 2>/dev/null && return 0
+        break
+      fi
+      sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null
   done
-  echo "Xvfb on $DISPLAY does not answer" >&2
+  echo "could not start Xvfb" >&2
   exit 1
 }
 

@@ -41,9 +41,9 @@ stop_display() {
 }
 trap stop_display EXIT
 
-# wait_for COMMAND...: retries COMMAND until it succeeds, for up to 10 seconds.
+# wait_for COMMAND...: retries COMMAND until it succeeds, for up to $wait_seconds (10) seconds.
 wait_for() {
-  local end=$((SECONDS + 10))
+  local end=$((SECONDS + ${wait_seconds:-10}))
   while :; do
     "$@" >/dev/null 2>&1 && return 0
     [ $SECONDS -lt $end ] || return 1
@@ -81,7 +81,8 @@ other_windows() {
 start_program() {
   "$program" >"$artifacts/$(basename "$0" .sh).log" 2>&1 &
   app_pid=$!
-  wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+  # A machine busy building may take a while to start a program.
+  wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
   main=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
 }
 

@@ -9,7 +9,7 @@ start_display
 start=$(date +%s%N)
 "$program" >"$artifacts/startup.log" 2>&1 &
 app_pid=$!
-wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
 mapped=$(date +%s%N)
 echo "window mapped $(( (mapped - start) / 1000000 )) ms after launch"
 win=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)

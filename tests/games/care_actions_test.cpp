@@ -51,7 +51,10 @@ TEST(CareAction, EachDrawRunsExactlyOneGameBehindItsTitleCard) {
         frmSplash& card = app.splash();
         GameForm& expected = c.game(app);
         f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
+        f.random.fallback = 0.5;  // whatever the game's own set-up draws
         f.modal.push([&](Form&) {
+            // The care action reseeded once before its draw; the game may reseed for its own.
+            EXPECT_EQ(f.random.reseeds, 1);
             EXPECT_EQ(card.Pic.picture(), c.title(card).picture());
             // The picture keeps its own size on the card.
             EXPECT_EQ(card.Pic.width(), c.titleWidth * 15);
@@ -71,7 +74,6 @@ TEST(CareAction, EachDrawRunsExactlyOneGameBehindItsTitleCard) {
         EXPECT_EQ(f.modal.shown[0], &card);
         EXPECT_EQ(f.modal.shown[1], &expected);
         EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
-        EXPECT_EQ(f.random.reseeds, 1);
     }
 }
 
@@ -112,6 +114,7 @@ TEST(CareAction, RewardsFollowTheCompletionFlagTheDodgeScoreAndTheCap) {
                                                          : p.Healthy;
         meter.setHeight(c.meterBefore);
         f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
+        f.random.fallback = 0.5;  // whatever the game's own set-up draws
         f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
         f.modal.push([&](Form& form) {
             auto& game = static_cast<GameForm&>(form);

@@ -11,15 +11,15 @@
 namespace nb {
 
 namespace {
-constexpr int kShotParked = 6000;   // the pet's shot waits below the window
-constexpr int kShotReady = 5000;    // any shot lower than this may be fired again
-constexpr int kShotGone = -300;     // past the top edge
+constexpr int kShotParked = 6000;  // the pet's shot waits below the window
+constexpr int kShotReady = 5000;   // any shot lower than this may be fired again
+constexpr int kShotGone = -300;    // past the top edge
 constexpr int kShotRise = 300;
-constexpr int kDropParked = -500;   // the monsters' shot waits above the window
+constexpr int kDropParked = -500;  // the monsters' shot waits above the window
 constexpr int kDropGone = 6000;
 constexpr int kDropFall = 250;
 constexpr int kPetTop = 4500;
-constexpr int kShotFromPet = 200;   // both shots fly along the pet's middle
+constexpr int kShotFromPet = 200;               // both shots fly along the pet's middle
 constexpr int kMoveFrom = 500, kMoveTo = 3000;  // the mouse steers only between these
 constexpr int kMouseToPet = 300;
 constexpr int kLeftWall = 50;
@@ -32,7 +32,9 @@ struct Walls {
 constexpr Walls kWalls[3] = {{2800, 450, 250}, {2900, 200, 250}, {3000, 100, 50}};
 constexpr double kSlowest = 50;
 
-int nearestMs(double ms) { return static_cast<int>(std::lround(ms)); }
+int nearestMs(double ms) {
+    return static_cast<int>(std::lround(ms));
+}
 }  // namespace
 
 ZapFrm::ZapFrm(Program& program)
@@ -75,9 +77,13 @@ void ZapFrm::SetUp() {
     Timer2.setEnabled(true);
 }
 
-bool ZapFrm::exploding(int monster) const { return Monster(monster).picture() == Boom.picture(); }
+bool ZapFrm::exploding(int monster) const {
+    return Monster(monster).picture() == Boom.picture();
+}
 
-double& ZapFrm::speedOf(int monster) { return monster == 0 ? One : monster == 1 ? Two : Three; }
+double& ZapFrm::speedOf(int monster) {
+    return monster == 0 ? One : monster == 1 ? Two : Three;
+}
 
 void ZapFrm::restoreMonsters() {
     for (int i = 0; i <= 2; ++i) {

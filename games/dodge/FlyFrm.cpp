@@ -24,7 +24,9 @@ constexpr int kRightmostMove = 2400;
 constexpr int kTouch = 550;
 
 // Block numbers run 1 to 5 and wrap around.
-int wrapBlock(int n) { return ((n - 1) % 5 + 5) % 5 + 1; }
+int wrapBlock(int n) {
+    return ((n - 1) % 5 + 5) % 5 + 1;
+}
 }  // namespace
 
 FlyFrm::FlyFrm(Program& program)
@@ -60,7 +62,9 @@ void FlyFrm::Dragon_MouseUp(int button, int, int) {
     PlaySound(app.petFrm().SoundFly.caption());
 }
 
-void FlyFrm::Clicks_MouseUp(int button, int x, int y) { Dragon_MouseUp(button, x, y); }
+void FlyFrm::Clicks_MouseUp(int button, int x, int y) {
+    Dragon_MouseUp(button, x, y);
+}
 
 void FlyFrm::Timer1_Timer() {
     Timer1.setTag(str(ival(Timer1.tag()) + 1));
@@ -82,12 +86,14 @@ void FlyFrm::Timer1_Timer() {
 
     const QString& dir = Dragon.tag();
     if (dir == QStringLiteral("Left") && Dragon.left() > 0) Dragon.setLeft(Dragon.left() - kStep);
-    if (dir == QStringLiteral("Right") && Dragon.left() < kRightmostMove) Dragon.setLeft(Dragon.left() + kStep);
+    if (dir == QStringLiteral("Right") && Dragon.left() < kRightmostMove)
+        Dragon.setLeft(Dragon.left() + kStep);
     if (Dragon.left() % kColumn == 0 && !Dragon.tag().isEmpty()) Dragon.setTag(QString());
 
     for (int i = 1; i <= 5; ++i) {
         const Image& block = Block(i);
-        if (std::abs(Dragon.left() - block.left()) < kTouch && std::abs(Dragon.top() - block.top()) < kTouch) {
+        if (std::abs(Dragon.left() - block.left()) < kTouch &&
+            std::abs(Dragon.top() - block.top()) < kTouch) {
             PlaySound(app.petFrm().SoundNo.caption());
             Timer1.setEnabled(false);
             resetField();

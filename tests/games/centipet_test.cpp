@@ -52,8 +52,8 @@ TEST(Centipet, SetUpRemembersThePicturesAndTimesTheFirstMonsterShot) {
 }
 
 TEST(Centipet, TheMouseSteersThePetOnlyStrictlyBetween500And3000) {
-    const std::pair<int, int> cases[] = {{501, 201}, {1800, 1500}, {2999, 2699}, {500, 1650},
-                                         {3000, 1650}, {0, 1650},   {3400, 1650}};
+    const std::pair<int, int> cases[] = {{501, 201},   {1800, 1500}, {2999, 2699}, {500, 1650},
+                                         {3000, 1650}, {0, 1650},    {3400, 1650}};
     for (const auto& [x, left] : cases) {
         ZapGame f;
         ASSERT_TRUE(f.loaded);
@@ -70,7 +70,8 @@ TEST(Centipet, AClickFiresOnlyAParkedShotFromAPetThatIsNotExploding) {
         bool fires;
     };
     const Case cases[] = {
-        {6000, false, true}, {5001, false, true}, {5000, false, false}, {2000, false, false}, {6000, true, false},
+        {6000, false, true},  {5001, false, true}, {5000, false, false},
+        {2000, false, false}, {6000, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bulletTop << (c.petExploding ? " exploding" : ""));
@@ -159,7 +160,7 @@ TEST(Centipet, MonsterShotFallsAndIsRearmedPastTheBottom) {
         int interval;
     };
     const Case cases[] = {
-        {-500, -500, -1, 0}, {-499, -249, -1, 0}, {5750, 6000, -1, 0},
+        {-500, -500, -1, 0},  {-499, -249, -1, 0},     {5750, 6000, -1, 0},
         {5751, -500, 0.0, 1}, {5900, -500, 0.5, 1001}, {5900, -500, 0.9999, 2001},
     };
     for (const Case& c : cases) {
@@ -184,8 +185,8 @@ TEST(Centipet, MonsterShotInsideThePetsBoxHitsIt) {
         bool hit;
     };
     const Case cases[] = {
-        {1411, 4261, true},  {1410, 4600, false}, {2504, 5114, true}, {2505, 4600, false},
-        {1850, 4260, false}, {1850, 5115, false},
+        {1411, 4261, true},  {1410, 4600, false}, {2504, 5114, true},
+        {2505, 4600, false}, {1850, 4260, false}, {1850, 5115, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
@@ -398,7 +399,8 @@ TEST(Centipet, ShootingTheLastMonsterWinsAtTheNextTickAndIsRewarded) {
         EXPECT_TRUE(g.Monster(i).visible()) << i;
         EXPECT_EQ(g.Monster(i).picture(), g.Retrieve(i).picture()) << i;
     }
-    for (const Timer* t : {&g.Timer1, &g.Timer2, &g.Timer3, &g.MonsterTimer(0), &g.MonsterTimer(1), &g.MonsterTimer(2)})
+    for (const Timer* t :
+         {&g.Timer1, &g.Timer2, &g.Timer3, &g.MonsterTimer(0), &g.MonsterTimer(1), &g.MonsterTimer(2)})
         EXPECT_FALSE(t->enabled());
     EXPECT_EQ(g.MBullet.top(), 0);  // falls once more at the start of the next game
     EXPECT_EQ(f.sound.played, (QStringList{f.zap(), f.yay(), f.yay()}));

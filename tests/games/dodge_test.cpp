@@ -28,7 +28,7 @@ TEST(Dodge, SetUpDropsARandomFirstBlockAndCyclesTheRestAroundIt) {
         std::array<int, 5> cycle;
     };
     const Case cases[] = {
-        {0.0, {1, 5, 2, 4, 3}},  {0.2, {2, 1, 3, 5, 4}}, {0.5, {3, 2, 4, 1, 5}},
+        {0.0, {1, 5, 2, 4, 3}},  {0.2, {2, 1, 3, 5, 4}},    {0.5, {3, 2, 4, 1, 5}},
         {0.79, {4, 3, 5, 2, 1}}, {0.9999, {5, 4, 1, 3, 2}},
     };
     for (const Case& c : cases) {
@@ -54,12 +54,13 @@ TEST(Dodge, LeftAndRightButtonsSteerAnyButtonPlaysTheSound) {
         const char* after;
     };
     const Case cases[] = {
-        {1, "", "Left"}, {2, "", "Right"}, {2, "Left", "Right"}, {1, "Right", "Left"}, {4, "Left", "Left"}, {4, "", ""},
+        {1, "", "Left"},      {2, "", "Right"},    {2, "Left", "Right"},
+        {1, "Right", "Left"}, {4, "Left", "Left"}, {4, "", ""},
     };
     for (const Case& c : cases) {
         for (bool onDragon : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.button << " from '" << c.before << "' on "
-                                            << (onDragon ? "Dragon" : "Clicks"));
+            SCOPED_TRACE(testing::Message()
+                         << c.button << " from '" << c.before << "' on " << (onDragon ? "Dragon" : "Clicks"));
             DodgeGame f;
             ASSERT_TRUE(f.loaded);
             f.g.Dragon.setTag(QString::fromLatin1(c.before));
@@ -105,7 +106,7 @@ TEST(Dodge, ABlockReachingTheBottomIsParkedInAFreshRandomColumn) {
         int top2, left;
     };
     const Case cases[] = {
-        {4700, -1, 4800, 1650}, {4800, 0.0, -765, 0},     {4800, 0.25, -765, 825},
+        {4700, -1, 4800, 1650},   {4800, 0.0, -765, 0},       {4800, 0.25, -765, 825},
         {4850, 0.74, -765, 1650}, {4800, 0.9999, -765, 2475},
     };
     for (const Case& c : cases) {
@@ -127,10 +128,10 @@ TEST(Dodge, ABlockReachingTheBottomIsParkedInAFreshRandomColumn) {
 TEST(Dodge, BlocksStartInTheirCycleFirstAfterFiveTicksThenEveryTwelve) {
     DodgeGame f;
     ASSERT_TRUE(f.loaded);
-    f.clearField(2475);  // every block falls in the first column, far from the creature
+    f.clearField(2475);    // every block falls in the first column, far from the creature
     f.random.push({0.5});  // First = 3: cycle 3, 2, 4, 1, 5
     f.g.SetUp();
-    f.random.fallback = 0.0;  // parked blocks stay in the first column
+    f.random.fallback = 0.0;                  // parked blocks stay in the first column
     std::vector<std::pair<int, int>> starts;  // tick, block
     for (int tick = 1; tick <= 70; ++tick) {
         f.g.Timer1_Timer();
@@ -155,7 +156,7 @@ TEST(Dodge, TheCreatureTakesFiveStepsToTheNextColumnAndStopsThere) {
         {"Left", 825, {660, 495, 330, 165, 0}},
         {"Right", 825, {990, 1155, 1320, 1485, 1650}},
         {"Right", 1650, {1815, 1980, 2145, 2310, 2475}},
-        {"Left", 0, {0, 0, 0, 0, 0}},           // already at the left edge
+        {"Left", 0, {0, 0, 0, 0, 0}},                     // already at the left edge
         {"Right", 2475, {2475, 2475, 2475, 2475, 2475}},  // already at the right edge
     };
     for (const Case& c : cases) {
@@ -168,7 +169,8 @@ TEST(Dodge, TheCreatureTakesFiveStepsToTheNextColumnAndStopsThere) {
             f.g.Timer1_Timer();
             EXPECT_EQ(f.g.Dragon.left(), c.lefts[k]) << "step " << k + 1;
             const bool inColumn = c.lefts[k] % 825 == 0;
-            EXPECT_EQ(f.g.Dragon.tag(), inColumn ? QString() : QString::fromLatin1(c.dir)) << "step " << k + 1;
+            EXPECT_EQ(f.g.Dragon.tag(), inColumn ? QString() : QString::fromLatin1(c.dir))
+                << "step " << k + 1;
         }
         EXPECT_EQ(f.g.Dragon.top(), 4125);
     }

@@ -63,6 +63,20 @@ TEST(Centipet, TheMouseSteersThePetOnlyStrictlyBetween500And3000) {
     }
 }
 
+TEST(Centipet, ThePetAndTheMonstersLetTheMouseThroughToTheWindow) {
+    ZapGame f;
+    ASSERT_TRUE(f.loaded);
+    f.quiet();
+    f.g.Bullet.move(1000, 2000);
+    f.g.show();
+    QWidget* w = f.g.widget();
+    auto at = [&](int left, int top) { return w->childAt(QPoint(px(left + 100), px(top + 100))); };
+    EXPECT_EQ(at(f.g.Pet.left(), f.g.Pet.top()), nullptr);
+    for (int i = 0; i <= 2; ++i) EXPECT_EQ(at(f.g.Monster(i).left(), f.g.Monster(i).top()), nullptr) << i;
+    EXPECT_EQ(at(1000, 2000), f.g.Bullet.widget());  // a click on a shot is not a click on the window
+    f.g.hide();
+}
+
 TEST(Centipet, AClickFiresOnlyAParkedShotFromAPetThatIsNotExploding) {
     struct Case {
         int bulletTop;
@@ -96,7 +110,7 @@ TEST(Centipet, PetsShotRisesAndParksPastTheTop) {
         f.quiet();
         f.g.Bullet.setTop(before);
         const int reseeds = f.random.reseeds;
-        f.g.Timer1_Timer();
+        f.g.Timer1.onTimer();
         EXPECT_EQ(f.g.Bullet.top(), after) << before;
         EXPECT_EQ(f.random.reseeds, reseeds + 1) << "every tick reseeds before the bounces";
         EXPECT_TRUE(f.sound.played.isEmpty());
@@ -318,7 +332,7 @@ TEST(Centipet, MonsterShotDropsFromTheTopAboveThePetWhateverItWasDoing) {
         f.g.Pet.setLeft(1000);
         f.g.MBullet.move(2500, before);
         f.g.Timer2.setEnabled(true);
-        f.g.Timer2_Timer();
+        f.g.Timer2.onTimer();
         EXPECT_EQ(f.g.MBullet.left(), 1200) << before;
         EXPECT_EQ(f.g.MBullet.top(), 0) << before;
         EXPECT_FALSE(f.g.Timer2.enabled());
@@ -337,14 +351,14 @@ TEST(Centipet, ExplosionsEndAfterTheirTimers) {
     f.g.Pet.setPicture(f.g.PetBoom.picture());
     f.g.Timer3.setEnabled(true);
 
-    f.g.MonsterTimer_Timer(0);  // destroys the one monster
+    f.g.MonsterTimer(0).onTimer();  // destroys the one monster
     EXPECT_FALSE(f.g.Monster(0).visible());
     EXPECT_EQ(f.g.Monster(0).picture(), f.g.Retrieve(0).picture());
     EXPECT_FALSE(f.g.MonsterTimer(0).enabled());
     EXPECT_TRUE(f.g.MonsterTimer(2).enabled());
     EXPECT_TRUE(f.exploding(2));
 
-    f.g.Timer3_Timer();  // the pet's explosion ends any monster's still going
+    f.g.Timer3.onTimer();  // the pet's explosion ends any monster's still going
     for (int i = 0; i <= 2; ++i) EXPECT_EQ(f.g.Monster(i).picture(), f.g.Retrieve(i).picture()) << i;
     EXPECT_FALSE(f.g.Monster(2).visible());
     EXPECT_TRUE(f.g.Monster(1).visible());

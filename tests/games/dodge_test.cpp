@@ -93,7 +93,7 @@ TEST(Dodge, ATickCountsTheScoreAndDropsEveryFallingBlock) {
     f.g.Timer1.setTag(QStringLiteral("41"));
     const int tops[5] = {-765, -764, 0, 1234, -800};
     for (int i = 1; i <= 5; ++i) f.g.Block(i).setTop(tops[i - 1]);
-    f.g.Timer1_Timer();
+    f.g.Timer1.onTimer();
     EXPECT_EQ(f.g.Timer1.tag(), QStringLiteral("42"));
     EXPECT_EQ(f.tops(), (std::array<int, 5>{-765, -664, 100, 1334, -800}));
     EXPECT_TRUE(f.sound.played.isEmpty());

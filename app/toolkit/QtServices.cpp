@@ -25,12 +25,12 @@ double QtRandom::rnd() { return std::generate_canonical<double, 53>(engine_); }
 
 void QtRandom::randomize() {
     // Mixing in the generator's own state keeps two reseeds within one clock tick from
-    // repeating each other's draws.
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    const unsigned long long a = static_cast<unsigned long long>(now), b = engine_();
-    std::seed_seq seq{static_cast<unsigned>(a), static_cast<unsigned>(a >> 32), static_cast<unsigned>(b),
-                      static_cast<unsigned>(b >> 32)};
-    engine_.seed(seq);
+    // repeating each other's draws. Games reseed every tick, so this stays cheap.
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long z = now ^ engine_();
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    engine_.seed(z ^ (z >> 31));
 }
 
 TimeOfDay QtClock::now() {

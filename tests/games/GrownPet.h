@@ -13,38 +13,14 @@
 #include "games/GameWindows.h"
 #include "games/Splash.h"
 #include "support/FakeServices.h"
+#include "support/LivingPet.h"
 
 namespace nb::test {
 
-struct GrownPet : Fixture {
-    GrownPet() {
-        const QString folder = dir.path() + QStringLiteral("/Testy");
-        writeCharacter(folder);
-        loaded = loadCharacter(*this, folder);
-        PetFrm& p = pet();
-        p.Age.setCaption(QStringLiteral("10"));
-        p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
-        for (Image* b : {&p.Food, &p.Sleep, &p.Happy, &p.Health}) b->setEnabled(true);
-        p.StartLife();
-        setMeters(2000, 2000, 2000, 2000);
-    }
-    void setMeters(int food, int rest, int joy, int health) {
-        pet().Hungry.setHeight(food);
-        pet().Tired.setHeight(rest);
-        pet().Joy.setHeight(joy);
-        pet().Healthy.setHeight(health);
-    }
-    std::array<int, 4> meters() {
-        return {pet().Hungry.height(), pet().Tired.height(), pet().Joy.height(), pet().Healthy.height()};
-    }
-    std::array<bool, 4> timers() {
-        PetFrm& p = pet();
-        return {p.Timer1.enabled(), p.Timer2.enabled(), p.Timer3.enabled(), p.Timer4.enabled()};
-    }
+struct GrownPet : LivingPet {
+    GrownPet() { setMeters(2000, 2000, 2000, 2000); }
     // The draw that makes a care button pick n (Happy draws from 0, the others from 1).
     static double drawFor(int n, bool fromZero) { return (n - (fromZero ? 0 : 1) + 0.5) / 180.0; }
-    bool loaded = false;
 };
 
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {

@@ -2,22 +2,14 @@
 
 #include "app/PetFrm.h"
 #include "support/FakeServices.h"
+#include "support/LivingPet.h"
 
 namespace nb::test {
 namespace {
 
 // A pet of a loaded test character, standing, its timers running.
-struct Animated : Fixture {
-    Animated(int age = 5) {
-        writeCharacter(dir.path() + "/c");
-        EXPECT_TRUE(loadCharacter(*this, dir.path() + "/c"));
-        PetFrm& p = pet();
-        p.Age.setCaption(QString::number(age));
-        p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
-        p.Pet.setPicture(p.Standard.picture());
-        p.StartLife();
-    }
+struct Animated : LivingPet {
+    explicit Animated(int age = 5) : LivingPet(age) {}
     // Steps until the pet stands again; returns (picture, interval in force) per step.
     std::vector<std::pair<Picture, int>> playRow() {
         std::vector<std::pair<Picture, int>> seen;

@@ -2,29 +2,17 @@
 
 #include "app/PetFrm.h"
 #include "support/FakeServices.h"
+#include "support/LivingPet.h"
 
 namespace nb::test {
 namespace {
 
 // A grown, awake pet outside any game, meters set by the test.
-struct LivingPet : Fixture {
-    LivingPet() {
-        PetFrm& p = pet();
-        p.Age.setCaption(QStringLiteral("10"));
-        p.Age.setTag(QStringLiteral("1000"));
-        p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
-        p.StartLife();
+// A grown, awake pet outside any game; no character is needed for the clock.
+struct Grown : LivingPet {
+    Grown() : LivingPet(10, false) {
+        pet().Age.setTag(QStringLiteral("1000"));
         setMeters(2000, 2000, 2000, 2000);
-    }
-    void setMeters(int food, int rest, int joy, int health) {
-        pet().Hungry.setHeight(food);
-        pet().Tired.setHeight(rest);
-        pet().Joy.setHeight(joy);
-        pet().Healthy.setHeight(health);
-    }
-    std::array<int, 4> meters() {
-        return {pet().Hungry.height(), pet().Tired.height(), pet().Joy.height(), pet().Healthy.height()};
     }
 };
 
@@ -47,7 +35,7 @@ TEST(NeedsTick, HourRulesOnFoodAndRest) {
         {11, true, 30, 20 + 50},
     };
     for (const HourCase& c : cases) {
-        LivingPet f;
+        Grown f;
         f.clock.time = {c.hour, c.pm};
         f.pet().Timer2_Timer();
         SCOPED_TRACE(testing::Message() << c.hour << (c.pm ? " PM" : " AM"));
@@ -59,7 +47,7 @@ TEST(NeedsTick, HourRulesOnFoodAndRest) {
 }
 
 TEST(NeedsTick, CrossRulesFollowLowMeters) {
-    LivingPet f;
+    Grown f;
     f.setMeters(480, 480, 900, 2000);
     f.pet().Timer2_Timer();
     // food 480-30, rest 480-20; joy -10 -25 -25 -25 -25; health -10 -25 -25 -25 -25 -50
@@ -67,7 +55,7 @@ TEST(NeedsTick, CrossRulesFollowLowMeters) {
 }
 
 TEST(NeedsTick, DuringAGameOnlyBaseRatesAndTheHungryHealthRule) {
-    LivingPet f;
+    Grown f;
     f.clock.time = {12, true};
     f.setMeters(480, 480, 900, 2000);
     f.pet().Timer3.setEnabled(false);  // a game is up
@@ -76,7 +64,7 @@ TEST(NeedsTick, DuringAGameOnlyBaseRatesAndTheHungryHealthRule) {
 }
 
 TEST(NeedsTick, FloorHoldsMetersAtOneHundred) {
-    LivingPet f;
+    Grown f;
     f.clock.time = {1, false};
     f.setMeters(110, 50, 101, 100);
     f.pet().Timer2_Timer();
@@ -84,7 +72,7 @@ TEST(NeedsTick, FloorHoldsMetersAtOneHundred) {
 }
 
 TEST(NeedsTick, SleepingPetRecoversAndWakesAtTheCap) {
-    LivingPet f;
+    Grown f;
     PetFrm& p = f.pet();
     f.random.fallback = 0.5;
     p.Sleep_Click();
@@ -100,7 +88,7 @@ TEST(NeedsTick, SleepingPetRecoversAndWakesAtTheCap) {
 }
 
 TEST(NeedsTick, AwakePetOverTheRestCapFallsAsleep) {
-    LivingPet f;
+    Grown f;
     f.random.fallback = 0.5;
     f.pet().Tired.setHeight(3000);
     f.pet().Timer2_Timer();
@@ -109,7 +97,7 @@ TEST(NeedsTick, AwakePetOverTheRestCapFallsAsleep) {
 }
 
 TEST(NeedsTick, YoungPetIsHeldAtFifteenHundred) {
-    LivingPet f;
+    Grown f;
     f.pet().Age.setCaption(QStringLiteral("2"));
     f.setMeters(300, 2400, 100, 900);
     f.pet().Timer2_Timer();
@@ -120,7 +108,7 @@ TEST(NeedsTick, YoungPetIsHeldAtFifteenHundred) {
 }
 
 TEST(NeedsTick, DeathByAgeStillLowersOnceWithoutHourRules) {
-    LivingPet f;
+    Grown f;
     PetFrm& p = f.pet();
     f.clock.time = {12, true};
     p.Age.setCaption(QStringLiteral("1003"));  // pushed past the maximum by the age key
@@ -136,7 +124,7 @@ TEST(NeedsTick, DeathByAgeStillLowersOnceWithoutHourRules) {
 }
 
 TEST(LifeTick, AgeRisesAndDeathByAgeCapsIt) {
-    LivingPet f;
+    Grown f;
     PetFrm& p = f.pet();
     p.Timer1_Timer();
     EXPECT_EQ(p.Age.caption(), QStringLiteral("11"));
@@ -151,7 +139,7 @@ TEST(LifeTick, AgeRisesAndDeathByAgeCapsIt) {
 }
 
 TEST(LifeTick, NeglectCountsTicksWithEveryMeterBelowTwoHundred) {
-    LivingPet f;
+    Grown f;
     PetFrm& p = f.pet();
     const std::array<int, 4> low{199, 150, 120, 100};
     for (int tick = 1; tick <= 7; ++tick) {

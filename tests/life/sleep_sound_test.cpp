@@ -2,27 +2,12 @@
 
 #include "app/PetFrm.h"
 #include "support/FakeServices.h"
+#include "support/LivingPet.h"
 
 namespace nb::test {
 namespace {
 
-struct Living : Fixture {
-    explicit Living(int age = 5) {
-        writeCharacter(dir.path() + "/c");
-        EXPECT_TRUE(loadCharacter(*this, dir.path() + "/c"));
-        PetFrm& p = pet();
-        p.Age.setCaption(QString::number(age));
-        p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
-        p.Pet.setPicture(p.Standard.picture());
-        p.StartLife();
-        p.Food.setEnabled(true);
-        p.Sleep.setEnabled(true);
-        p.Happy.setEnabled(true);
-        p.Health.setEnabled(true);
-    }
-    QString path(const char* name) { return dir.path() + "/c/" + name; }
-};
+using Living = LivingPet;
 
 TEST(Sleep, GoingToSleepAndWakingUp) {
     Living f;

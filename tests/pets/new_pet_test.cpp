@@ -147,10 +147,10 @@ TEST(Chooser, RootFolderShowsTheCharacterAtRest) {
 
 TEST(NewPetFlow, CreatesAPetThroughChooserLoadingAndName) {
     NewPet f;
-    CharacterSpec spec;
-    spec.colours = {"000001", "000002", "000003", "000004", "000005",
+    TestCharacter wanted;
+    wanted.colours = {"000001", "000002", "000003", "000004", "000005",
                     "000006", "000007", "000008", "000009", "00000A"};
-    writeCharacter(f.folder("Rex"), spec);
+    writeCharacter(f.folder("Rex"), wanted);
     writePicture(f.folder("Rex/standard.png"), 70, 50);
     PetFrm& p = f.pet();
     p.Sleep.setPicture(p.waken.picture());
@@ -217,7 +217,7 @@ TEST(NewPetFlow, ChooserReopensOnTheProgramFolderWithAnEmptyPreview) {
 
 TEST(NewPetFlow, FailedLoadingKeepsTheChooserOpenAndCancelKeepsTheOldPet) {
     NewPet f;
-    CharacterSpec broken;
+    TestCharacter broken;
     broken.skip = {QStringLiteral("c3.png")};
     writeCharacter(f.folder("broken"), broken);
     f.makeLivingPet();

@@ -88,33 +88,33 @@ QStringList characterPictureNames(const QString& petExt, const QString& otherExt
 
 QStringList characterSoundNames() { return characterSoundFiles(); }
 
-void writeCharacter(const QString& folder, const CharacterSpec& spec) {
+void writeCharacter(const QString& folder, const TestCharacter& wanted) {
     QDir().mkpath(folder);
     int n = 0;
-    for (const QString& name : characterPictureNames(spec.petExt, spec.otherExt)) {
+    for (const QString& name : characterPictureNames(wanted.petExt, wanted.otherExt)) {
         ++n;
-        if (spec.skip.contains(name)) continue;
+        if (wanted.skip.contains(name)) continue;
         QImage image(4 + n % 7, 4 + n / 7, QImage::Format_ARGB32);
         image.fill(QColor::fromHsv((n * 37) % 360, 200, 220));
         ASSERT_TRUE(image.save(folder + QStringLiteral("/") + name, "PNG")) << name.toStdString();
     }
-    if (spec.sounds) {
+    if (wanted.sounds) {
         for (const QString& name : characterSoundNames()) {
-            if (spec.skip.contains(name)) continue;
+            if (wanted.skip.contains(name)) continue;
             QFile f(folder + QStringLiteral("/") + name);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("RIFF");
         }
     }
-    if (spec.skip.contains(QStringLiteral("pet.dat"))) return;
+    if (wanted.skip.contains(QStringLiteral("pet.dat"))) return;
     QFile dat(folder + QStringLiteral("/pet.dat"));
     ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
-    QStringList lines{QStringLiteral("PetName=") + spec.name, QStringLiteral("PetAuthor=Tests"),
+    QStringList lines{QStringLiteral("PetName=") + wanted.name, QStringLiteral("PetAuthor=Tests"),
                       QStringLiteral("PetDate=Today"), QStringLiteral("PetDesc=A creature for tests."),
-                      QStringLiteral("PetExt=") + spec.petExt, QStringLiteral("OtherExt=") + spec.otherExt,
-                      QStringLiteral("MaxAge=") + spec.maxAge};
+                      QStringLiteral("PetExt=") + wanted.petExt, QStringLiteral("OtherExt=") + wanted.otherExt,
+                      QStringLiteral("MaxAge=") + wanted.maxAge};
     const auto& names = CharacterRecord::fieldNames();
-    for (int c = 0; c < 10; ++c) lines << QString::fromLatin1(names[7 + c]) + QStringLiteral("=") + spec.colours.value(c);
+    for (int c = 0; c < 10; ++c) lines << QString::fromLatin1(names[7 + c]) + QStringLiteral("=") + wanted.colours.value(c);
     dat.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
 }
 

@@ -103,7 +103,7 @@ struct Fixture {
 
 // Writes a small but complete character into a folder: every picture (tiny PNGs of distinct
 // sizes so that each is its own image), pet.dat with the given lines, and optionally the sounds.
-struct CharacterSpec {
+struct TestCharacter {
     QString name = QStringLiteral("Testy");
     QString maxAge = QStringLiteral("100");
     QString petExt = QStringLiteral("png");
@@ -113,7 +113,7 @@ struct CharacterSpec {
     bool sounds = true;
     QStringList skip;  // file names not to write
 };
-void writeCharacter(const QString& folder, const CharacterSpec& spec = {});
+void writeCharacter(const QString& folder, const TestCharacter& wanted = {});
 // Every picture file name of a character, in the order a loading reads them.
 QStringList characterPictureNames(const QString& petExt = QStringLiteral("png"),
                                   const QString& otherExt = QStringLiteral("png"));

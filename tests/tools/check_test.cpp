@@ -41,11 +41,11 @@ TEST(Check, CompleteCharacterPrintsTheRecord) {
 
 TEST(Check, ReportsEveryProblemInLoadingOrder) {
     QTemporaryDir dir;
-    CharacterSpec spec;
-    spec.skip = {"preview.png", "c3.png", "h10.png", "mbullet.png", "soundno.wav"};
-    spec.colours[8] = "";
-    spec.colours[3] = "00GG00";
-    writeCharacter(dir.path() + "/c", spec);
+    TestCharacter wanted;
+    wanted.skip = {"preview.png", "c3.png", "h10.png", "mbullet.png", "soundno.wav"};
+    wanted.colours[8] = "";
+    wanted.colours[3] = "00GG00";
+    writeCharacter(dir.path() + "/c", wanted);
     QFile bad(dir.path() + "/c/egg2.png");  // present but not a picture
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a picture");

@@ -112,9 +112,9 @@ Image::Image(Form* form, bool stretch) : Control(form), stretch_(stretch) {
         if (picture_.isNull()) return;
         if (stretch_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(widget_->rect(), picture_.pixmap());
+            picture_.draw(p, widget_->rect());
         } else {
-            p.drawPixmap(0, 0, picture_.pixmap());
+            picture_.draw(p, QRect(QPoint(0, 0), QSize(picture_.widthPx(), picture_.heightPx())));
         }
     }));
 }

@@ -3,6 +3,7 @@
 // when they are the very same loaded image (or both empty). Pixels are never compared.
 #include <QImage>
 #include <QPixmap>
+#include <QPainter>
 #include <QString>
 #include <memory>
 
@@ -21,14 +22,25 @@ public:
     static constexpr int kMaxSide = 4096;
 
     bool isNull() const { return !d_; }
-    const QPixmap& pixmap() const;
-    int widthPx() const { return d_ ? d_->width() : 0; }
-    int heightPx() const { return d_ ? d_->height() : 0; }
+    // The whole picture (the icon, for instance); drawing goes through draw().
+    QPixmap pixmap() const;
+    int widthPx() const { return d_ ? d_->size.width() : 0; }
+    int heightPx() const { return d_ ? d_->size.height() : 0; }
+    // Draws the picture into a rectangle of the given size at its top left (scaled to fill it).
+    void draw(QPainter& painter, const QRect& target) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:
-    std::shared_ptr<const QPixmap> d_;
+    // Only the part inside the transparent margin is kept: a character's frames share a large
+    // canvas around a smaller creature, and a day-long program should not hold the empty rest.
+    struct Data {
+        QPixmap inner;
+        QPoint offset;
+        QSize size;
+    };
+    explicit Picture(const QImage& image);
+    std::shared_ptr<const Data> d_;
 };
 
 }  // namespace nb

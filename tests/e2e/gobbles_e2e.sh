@@ -22,19 +22,10 @@ work=$(mktemp -d)
 trap '[ -n "${XDO_PID:-}" ] && kill "$XDO_PID" 2>/dev/null; stop_display; rm -rf "$work"' EXIT
 
 start_display
-"$program" >"$artifacts/gobbles.log" 2>&1 &
-app_pid=$!
-wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
-main=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
+start_program
 
 # Viewable windows of the program other than the main one, "id WxH+X+Y" per line.
-others() {
-  local id
-  for id in $(xdotool search --onlyvisible --class nestorby 2>/dev/null); do
-    [ "$id" = "$main" ] && continue
-    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
-  done
-}
+others() { other_windows; }
 # until SECONDS COMMAND...: retries COMMAND until it succeeds or the seconds have passed.
 until_ok() {
   local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
@@ -71,30 +62,7 @@ main_geometry() {
 }
 
 # ---- a new pet, through the chooser as a user makes one ----
-xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-main_geometry
-xdotool mousemove $((main_x + main_w / 2)) $((main_y + main_h / 2))
-xdotool key --window "$main" f
-menu_up() { others | grep -q .; }
-until_ok 5 menu_up || fail "F popped up no menu"
-xdotool key n
-wait_other 5 "3[0-9][0-9]x3[0-9][0-9]" || fail "New Pet opened no chooser"
-chooser=$win chooser_x=$win_x chooser_y=$win_y
-# The folder list has the keys: into characters, then into Mossy (type-ahead, then Enter).
-xdotool mousemove $((chooser_x + 60)) $((chooser_y + 60))
-xdotool windowfocus "$chooser" 2>/dev/null
-# Type-ahead joins letters typed within 0.4 s, so each folder gets its own pause.
-xdotool key c Return
-sleep 0.6
-xdotool key m Return
-sleep 0.6
-# "Create Current Pet" (2325,2775 twips, 2265 x 390).
-xdotool mousemove $((chooser_x + 230)) $((chooser_y + 198)) click 1
-wait_other 5 194x85 || fail "Create Current Pet opened no name dialog"
-xdotool windowfocus "$win" 2>/dev/null
-xdotool type --delay 20 Gobbo
-xdotool key Return
-until_ok 5 no_others || fail "the chooser stayed up after naming the pet"
+create_pet m Gobbo
 
 # ---- three minutes older at once, so the meters are no longer held at 1500 ----
 main_geometry

@@ -255,39 +255,36 @@ void PetFrm::Buttons(int Skip) {
     else if (ShowsWakeFace()) Sleep.setPicture(waken.picture());
 }
 
-Image& PetFrm::menuButton(int k) { return k == kFile ? File : k == kEdit ? Edit : Help; }
-
-Image& PetFrm::careButton(int k) { return k == kFood ? Food : k == kHappy ? Happy : Health; }
+PetFrm::Faces PetFrm::faces(int k) {
+    switch (k) {
+    case kFile: return {File, fileu, fileu, filed};
+    case kEdit: return {Edit, editu, editu, editd};
+    case kHelp: return {Help, helpu, helpu, helpd};
+    case kFood: return {Food, foodn, foodu, foodd};
+    case kHappy: return {Happy, happyn, happyu, happyd};
+    default: return {Health, healthn, healthu, healthd};
+    }
+}
 
 void PetFrm::MenuButton_MouseMove(int k, int button) {
     Buttons(k);
-    Image& normal = k == kFile ? fileu : k == kEdit ? editu : helpu;
-    Image& pressed = k == kFile ? filed : k == kEdit ? editd : helpd;
-    menuButton(k).setPicture(button == 1 ? pressed.picture() : normal.picture());
+    const Faces f = faces(k);
+    f.button.setPicture(button == 1 ? f.pressed.picture() : f.normal.picture());
 }
 
-void PetFrm::MenuButton_MouseDown(int k) {
-    menuButton(k).setPicture((k == kFile ? filed : k == kEdit ? editd : helpd).picture());
-}
+void PetFrm::MenuButton_MouseDown(int k) { faces(k).button.setPicture(faces(k).pressed.picture()); }
 
-void PetFrm::MenuButton_MouseUp(int k) {
-    menuButton(k).setPicture((k == kFile ? fileu : k == kEdit ? editu : helpu).picture());
-}
+void PetFrm::MenuButton_MouseUp(int k) { faces(k).button.setPicture(faces(k).normal.picture()); }
 
 void PetFrm::CareButton_MouseMove(int k, int button) {
     Buttons(k);
-    Image& hover = k == kFood ? foodu : k == kHappy ? happyu : healthu;
-    Image& pressed = k == kFood ? foodd : k == kHappy ? happyd : healthd;
-    careButton(k).setPicture(button == 0 ? hover.picture() : pressed.picture());
+    const Faces f = faces(k);
+    f.button.setPicture(button == 0 ? f.hover.picture() : f.pressed.picture());
 }
 
-void PetFrm::CareButton_MouseDown(int k) {
-    careButton(k).setPicture((k == kFood ? foodd : k == kHappy ? happyd : healthd).picture());
-}
+void PetFrm::CareButton_MouseDown(int k) { faces(k).button.setPicture(faces(k).pressed.picture()); }
 
-void PetFrm::CareButton_MouseUp(int k) {
-    careButton(k).setPicture((k == kFood ? foodn : k == kHappy ? happyn : healthn).picture());
-}
+void PetFrm::CareButton_MouseUp(int k) { faces(k).button.setPicture(faces(k).normal.picture()); }
 
 bool PetFrm::ShowsSleepFace() const {
     const Picture& p = Sleep.picture();

@@ -129,12 +129,19 @@ public:
     int maxAge() const;
     void SetTimers(bool on);  // all four, in order
     void StartLife();  // the four timers as a new or loaded pet starts them
+    void Die();        // the dead picture, the timers and care buttons off
 
 private:
     void layoutControls();
     void loadArtwork();
-    Image& careButton(int k);
-    Image& menuButton(int k);
+    // A picture button (numbered as for Buttons) with its normal, hover and pressed faces.
+    struct Faces {
+        Image& button;
+        Image& normal;
+        Image& hover;
+        Image& pressed;
+    };
+    Faces faces(int k);
 };
 
 }  // namespace nb

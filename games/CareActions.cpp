@@ -86,10 +86,7 @@ void launchGame(PetFrm& pet, Form& game, Image& title, int cardWidth, int cardHe
 
     // A pet that died while the game was up stays dead.
     if (pet.Pet.picture() == pet.Dead.picture() && !pet.Dead.picture().isNull()) return;
-    pet.Timer1.setEnabled(true);
-    pet.Timer2.setEnabled(true);
-    pet.Timer3.setEnabled(true);
-    pet.Timer4.setEnabled(true);
+    pet.SetTimers(true);
 }
 
 }  // namespace

@@ -18,6 +18,15 @@ void lower(Shape& meter, int n) {
 
 }  // namespace
 
+void PetFrm::Die() {
+    Pet.setPicture(Dead.picture());
+    SetTimers(false);
+    Food.setEnabled(false);
+    Sleep.setEnabled(false);
+    Happy.setEnabled(false);
+    Health.setEnabled(false);
+}
+
 void PetFrm::Timer1_Timer() {
     Age.setCaption(str(static_cast<long long>(age()) + 1));
     if (Hungry.height() < 200 && Tired.height() < 200 && Joy.height() < 200 && Healthy.height() < 200)
@@ -26,25 +35,15 @@ void PetFrm::Timer1_Timer() {
     const bool oldAge = maxAge() <= age();
     if (oldAge || ival(Clock.tag()) >= 5) {
         if (oldAge) Age.setCaption(Age.tag());
-        Pet.setPicture(Dead.picture());
-        SetTimers(false);
+        Die();
         Edit.setEnabled(false);
-        Food.setEnabled(false);
-        Sleep.setEnabled(false);
-        Happy.setEnabled(false);
-        Health.setEnabled(false);
     }
 }
 
 void PetFrm::Timer2_Timer() {
     if (maxAge() <= age()) {
         Age.setCaption(Age.tag());
-        Pet.setPicture(Dead.picture());
-        SetTimers(false);
-        Food.setEnabled(false);
-        Sleep.setEnabled(false);
-        Happy.setEnabled(false);
-        Health.setEnabled(false);
+        Die();  // Edit keeps its state here
     }
 
     const TimeOfDay t = services().clock.now();

@@ -84,8 +84,8 @@ void Form::center() {
 }
 
 void Form::show() {
-    if (!visible_ && !shownOnce_) center();
-    else if (!visible_ && kind_ == FormKind::Dialog) center();
+    // The main window is centred once; other windows over their owner at every showing.
+    if (!visible_ && (!shownOnce_ || kind_ == FormKind::Dialog)) center();
     visible_ = true;
     shownOnce_ = true;
     widget_->setWindowModality(Qt::NonModal);
@@ -112,8 +112,6 @@ void Form::hide() {
     if (owner_ && owner_->visible()) owner_->widget()->activateWindow();
     emit widget_->hidden();
 }
-
-void Form::noteHidden() {}
 
 void Form::noteRestored() {
     if (!minimized()) Form_Resize();
@@ -196,17 +194,9 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     if (!form_.Form_QueryUnload()) form_.hide();
 }
 
-void FormWidget::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-}
-
 void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) form_.noteRestored();
-}
-
-bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

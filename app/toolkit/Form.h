@@ -86,7 +86,6 @@ public:
     void paintGraphics(QPainter& painter, const QRect& pixelRect);
 
     // For the toolkit: the widget's own state changes that happen outside our setters.
-    void noteHidden();
     void noteRestored();
 
 private:

@@ -400,6 +400,7 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::setEnabled(bool on) {
+    if (on == enabled_) return;
     enabled_ = on;
     if (on && interval_ > 0) timer_.start(interval_);
     else timer_.stop();

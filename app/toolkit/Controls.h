@@ -221,8 +221,11 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
-    // Enabling (again) restarts the count.
+    // Enabling a stopped timer starts its count; enabling a running one leaves its count alone,
+    // so only disabling and enabling again restarts it.
     void setEnabled(bool on);
+    // Milliseconds until the next tick, or -1 while the timer is not counting.
+    int remainingTime() const { return timer_.remainingTime(); }
     const QString& tag() const { return tag_; }
     void setTag(const QString& t) { tag_ = t; }
     std::function<void()> onTimer;

@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -162,6 +165,47 @@ TEST(CareAction, PetThatDiesDuringAGameStaysStill) {
     EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
     EXPECT_FALSE(p.Food.enabled());
     EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+}
+
+TEST(CareAction, GameEndedMidMinuteLeavesThePetsMinuteRunning) {
+    GrownPet f;
+    ASSERT_TRUE(f.loaded);
+    PetFrm& p = f.pet();
+    f.random.fallback = 0.5;  // whatever the game's own set-up draws
+    // A short minute keeps the test short; the game ends halfway into it.
+    constexpr int kMinute = 2000;
+    p.Timer1.setInterval(kMinute);
+    QElapsedTimer sinceMinuteStarted;
+    sinceMinuteStarted.start();
+    f.random.push({GrownPet::drawFor(1, true)});  // Memory: the needs tick runs on as well
+    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+    f.modal.push([&](Form& game) {
+        QEventLoop playing;
+        QTimer::singleShot(kMinute / 2, &playing, &QEventLoop::quit);
+        playing.exec();
+        game.hide();
+    });
+    p.Happy_Click();
+    ASSERT_EQ(p.Age.caption(), QStringLiteral("10"));
+    EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
+    // Neither the life tick nor the needs tick starts its count again.
+    EXPECT_LE(p.Timer1.remainingTime(), kMinute / 2 + 5);
+    EXPECT_LE(p.Timer2.remainingTime(), 5000 - kMinute / 2 + 5);
+    // The animation and the sounds play no part in what follows.
+    p.Timer3.setEnabled(false);
+    p.Timer4.setEnabled(false);
+
+    // The pet turns one minute older when its minute is over, not a minute after the game.
+    QEventLoop waiting;
+    const std::function<void()> lifeTick = p.Timer1.onTimer;
+    p.Timer1.onTimer = [&] {
+        lifeTick();
+        waiting.quit();
+    };
+    const int untilTooLate = kMinute + kMinute / 4 - static_cast<int>(sinceMinuteStarted.elapsed());
+    QTimer::singleShot(std::max(0, untilTooLate), &waiting, &QEventLoop::quit);
+    waiting.exec();
+    EXPECT_EQ(p.Age.caption(), QStringLiteral("11"));
 }
 
 struct CardEnding {

@@ -355,6 +355,10 @@ int PetFrm::age() const { return ival(Age.caption()); }
 
 int PetFrm::maxAge() const { return ival(Age.tag()); }
 
+bool PetFrm::dead() const {
+    return !Dead.picture().isNull() && Pet.picture() == Dead.picture();
+}
+
 void PetFrm::SetTimers(bool on) {
     Timer1.setEnabled(on);
     Timer2.setEnabled(on);

@@ -146,25 +146,43 @@ TEST(CareAction, YoungPetIsHeldAtFifteenHundredAfterTheReward) {
     EXPECT_EQ(f.meters(), (std::array<int, 4>{1500, 1500, 1500, 1500}));
 }
 
+struct DeathInGame {
+    const char* name;
+    const char* age;
+    const char* neglect;
+    std::array<int, 4> meters;
+};
+
 TEST(CareAction, PetThatDiesDuringAGameStaysStill) {
-    GrownPet f;
-    ASSERT_TRUE(f.loaded);
-    PetFrm& p = f.pet();
-    // Neglected for four life ticks: the next one kills it. Unlike old age, the needs tick
-    // after the game does not stop the timers again by itself.
-    f.setMeters(150, 150, 150, 150);
-    p.Clock.setTag(QStringLiteral("4"));
-    f.random.push({GrownPet::drawFor(2, false)});
-    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-    f.modal.push([&](Form& game) {
-        p.Timer1_Timer();  // the life clock runs on during the game
-        ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
-        game.hide();
-    });
-    p.Food_Click();
-    EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(p.Food.enabled());
-    EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+    const DeathInGame cases[] = {
+        // Neglected for four life ticks: the next one kills it. Unlike old age, the needs tick
+        // after the game does not stop the timers again by itself.
+        {"neglect", "10", "4", {150, 150, 150, 150}},
+        // The needs tick after the game finds it dead of old age with its rest over the cap.
+        {"old age, rested past the cap", "99", "0", {150, 2600, 2000, 2000}},
+    };
+    for (const DeathInGame& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrownPet f;
+        ASSERT_TRUE(f.loaded);
+        PetFrm& p = f.pet();
+        ASSERT_EQ(p.maxAge(), 100);
+        p.Age.setCaption(QString::fromLatin1(c.age));
+        f.setMeters(c.meters[0], c.meters[1], c.meters[2], c.meters[3]);
+        p.Clock.setTag(QString::fromLatin1(c.neglect));
+        f.random.push({GrownPet::drawFor(2, false)});
+        f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+        f.modal.push([&](Form& game) {
+            p.Timer1_Timer();  // the life clock runs on during the game
+            ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
+            game.hide();
+        });
+        p.Food_Click();
+        EXPECT_EQ(p.Pet.picture(), p.Dead.picture());
+        EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
+        EXPECT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Happy.enabled() || p.Health.enabled());
+        EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+    }
 }
 
 TEST(CareAction, GameEndedMidMinuteLeavesThePetsMinuteRunning) {

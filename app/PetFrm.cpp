@@ -140,6 +140,7 @@ void PetFrm::layoutControls() {
     Age.setAlignment(Qt::AlignCenter);
     Age.setFont({QStringLiteral("Times New Roman"), 15.75, true});
     Age.setWordWrap(false);
+    Age.setShrinkToFit(true);  // a long life's age still shows whole
     Age.setCaption(QStringLiteral("0"));
     Age.setToolTip(QStringLiteral("Age"));
 }

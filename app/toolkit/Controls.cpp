@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -157,7 +158,7 @@ Label::Label(Form* form) : Control(form) {
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        p.setFont(font_.toFont());
+        p.setFont(fittedFont());
         p.setPen(foreColor_);
         int flags = static_cast<int>(alignment_);
         if (wordWrap_) flags |= Qt::TextWordWrap;
@@ -199,6 +200,25 @@ void Label::setBorder(bool single) {
 void Label::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
     if (widget_) widget_->update();
+}
+
+void Label::setShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    if (widget_) widget_->update();
+}
+
+QFont Label::fittedFont() const {
+    QFont f = font_.toFont();
+    if (!shrinkToFit_ || caption_.isEmpty()) return f;
+    // The room between the border's inner margins, as the painting leaves it, less a pixel
+    // on each side so that no digit touches the edge.
+    const int room = px(width_) - (border_ ? 4 : 0) - 2;
+    auto width = [&](const QFont& font) {
+        const QFontMetrics m(font);
+        return std::max(m.horizontalAdvance(caption_), m.boundingRect(caption_).width());
+    };
+    while (f.pixelSize() > 1 && width(f) > room) f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 
 void Label::setEnabled(bool v) {

@@ -110,6 +110,9 @@ public:
     void setAlignment(Qt::Alignment a);
     void setBorder(bool single);
     void setWordWrap(bool wrap);
+    // A caption wider than the box is drawn in a font small enough to show it whole.
+    void setShrinkToFit(bool shrink);
+    QFont fittedFont() const;
     void setEnabled(bool v) override;
     MouseEvents on;
 
@@ -120,6 +123,7 @@ public:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool border_ = false;
     bool wordWrap_ = true;
+    bool shrinkToFit_ = false;
 
 private:
     QString caption_;

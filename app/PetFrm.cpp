@@ -114,6 +114,8 @@ void PetFrm::layoutControls() {
         m.button.on.mouseDown = [this, k](int, int, int) { MenuButton_MouseDown(k); };
         m.button.on.mouseUp = [this, k](int, int, int) { MenuButton_MouseUp(k); };
     }
+    for (Image* button : {&File, &Edit, &Help, &Food, &Sleep, &Happy, &Health})
+        button->setDimWhenDisabled(true);
     Edit.setEnabled(false);
     File.on.click = [this] { File_Click(); };
     Edit.on.click = [this] { Edit_Click(); };

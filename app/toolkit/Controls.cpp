@@ -13,6 +13,9 @@ namespace nb {
 
 namespace {
 
+// How much of a disabled button's picture shows through onto the window.
+constexpr double kDimmedOpacity = 0.35;
+
 QPoint twipsOf(const QPointF& p) {
     return QPoint(static_cast<int>(p.x()) * kTwipsPerPixel, static_cast<int>(p.y()) * kTwipsPerPixel);
 }
@@ -111,6 +114,7 @@ Image::Image(Form* form, bool stretch) : Control(form), stretch_(stretch) {
     }
     attach(new ControlWidget(form->widget(), on, [this](QPainter& p) {
         if (picture_.isNull()) return;
+        if (drawnDimmed()) p.setOpacity(kDimmedOpacity);
         if (stretch_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             picture_.draw(p, widget_->rect());
@@ -130,9 +134,17 @@ void Image::setPicture(const Picture& p) {
 }
 
 void Image::setEnabled(bool v) {
+    const bool wasDimmed = drawnDimmed();
     enabled_ = v;
-    // A disabled picture passes the mouse to its window, and is not greyed.
+    // A disabled picture passes the mouse to its window.
     if (widget_) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !v);
+    if (widget_ && drawnDimmed() != wasDimmed) widget_->update();
+}
+
+void Image::setDimWhenDisabled(bool dim) {
+    const bool wasDimmed = drawnDimmed();
+    dimWhenDisabled_ = dim;
+    if (widget_ && drawnDimmed() != wasDimmed) widget_->update();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -83,11 +83,15 @@ public:
     void setPicture(const Picture& p);
     bool stretch() const { return stretch_; }
     void setEnabled(bool v) override;
+    // A button draws its picture faded while disabled; the picture it holds stays the same.
+    void setDimWhenDisabled(bool dim);
+    bool drawnDimmed() const { return dimWhenDisabled_ && !enabled_; }
     MouseEvents on;
 
 private:
     Picture picture_;
     bool stretch_;
+    bool dimWhenDisabled_ = false;
 };
 
 struct FontSpec {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/PetFrm.h"
+#include "games/GameWindows.h"
 #include "support/FakeServices.h"
 
 namespace nb::test {
@@ -180,6 +181,43 @@ TEST(MainWindow, AgeShowsWholeHoweverOld) {
     p.Age.setCaption(QStringLiteral("99999"));
     EXPECT_LT(p.Age.fittedFont().pixelSize(), fullSize);
     EXPECT_GE(p.Age.fittedFont().pixelSize(), 13);
+}
+
+TEST(MainWindow, DisabledPictureButtonsAreFadedButKeepTheirPictures) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    struct Button {
+        Image& button;
+        Image& face;
+    };
+    const Button buttons[] = {{p.File, p.fileu},    {p.Edit, p.editu},   {p.Help, p.helpu},
+                              {p.Food, p.foodn},    {p.Sleep, p.sleepn}, {p.Happy, p.happyn},
+                              {p.Health, p.healthn}};
+    for (const Button& b : buttons) {
+        b.button.setEnabled(true);
+        const double normal = ink(shotOf(p, b.button));
+        b.button.setEnabled(false);
+        const double faded = ink(shotOf(p, b.button));
+        EXPECT_GT(faded, 0.1 * normal);
+        EXPECT_LT(faded, 0.6 * normal);
+        // The faces are still told apart by the picture each button holds.
+        EXPECT_EQ(b.button.picture(), b.face.picture());
+    }
+    p.Form_MouseMove(0, 10, 10);
+    EXPECT_TRUE(p.ShowsSleepFace());
+    EXPECT_EQ(p.Food.picture(), p.foodn.picture());
+
+    // A game's disabled pictures are drawn as they are.
+    ZapFrm& zap = f.program->zapFrm();
+    Image& monster = zap.Monster(0);
+    monster.setPicture(p.foodn.picture());
+    auto shot = [&] {
+        return zap.widget()->grab(QRect(px(monster.left()), px(monster.top()), 41, 41)).toImage();
+    };
+    monster.setEnabled(true);
+    const QImage enabled = shot();
+    monster.setEnabled(false);
+    EXPECT_TRUE(shot() == enabled);
 }
 
 TEST(MainWindow, MinimiseShowsTheProgramNameInTheTaskbar) {

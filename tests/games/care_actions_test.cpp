@@ -215,15 +215,18 @@ TEST(CareAction, GameEndedMidMinuteLeavesThePetsMinuteRunning) {
 
     // The pet turns one minute older when its minute is over, not a minute after the game.
     QEventLoop waiting;
+    qint64 tickedAt = -1;
     const std::function<void()> lifeTick = p.Timer1.onTimer;
     p.Timer1.onTimer = [&] {
+        tickedAt = sinceMinuteStarted.elapsed();
         lifeTick();
         waiting.quit();
     };
-    const int untilTooLate = kMinute + kMinute / 4 - static_cast<int>(sinceMinuteStarted.elapsed());
-    QTimer::singleShot(std::max(0, untilTooLate), &waiting, &QEventLoop::quit);
+    QTimer::singleShot(4 * kMinute, &waiting, &QEventLoop::quit);
     waiting.exec();
     EXPECT_EQ(p.Age.caption(), QStringLiteral("11"));
+    EXPECT_GE(tickedAt, kMinute - 5);
+    EXPECT_LT(tickedAt, kMinute + kMinute / 2);  // a minute restarted by the game ends here
 }
 
 struct CardEnding {

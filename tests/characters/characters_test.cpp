@@ -105,6 +105,23 @@ double changedShare(const QImage& a, const QImage& b)
     return double(changed) / (a.width() * a.height());
 }
 
+// Sum of squared steps between neighbouring pixels: an edge drawn crisply is one big step, the
+// same edge blurred by upscaling is two small ones.
+double edgeEnergy(const QImage& image)
+{
+    double sum = 0;
+    auto level = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) * (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p)) / 255.0 + 0.5 * qAlpha(p);
+    };
+    for (int y = 0; y + 1 < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const double here = level(x, y);
+            sum += std::pow(level(x + 1, y) - here, 2) + std::pow(level(x, y + 1) - here, 2);
+        }
+    return sum;
+}
+
 struct Wav {
     QString problem;
     int format = 0, channels = 0, rate = 0, bits = 0;
@@ -322,6 +339,29 @@ TEST_P(Character, SoundsArePlainAudibleUnclippedPcm)
     }
 }
 
+// Sharp screens get a twin of every picture with twice the pixels each way. It must be the same
+// picture (shrunk back it matches the 1x one) and really drawn at that size: its edges are
+// crisper than the 1x picture blown up, which is all an upscaled copy could offer.
+TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize)
+{
+    QStringList names = petPictures() + QStringList{"preview"};
+    for (const SizeRule& rule : gameSizes())
+        names += rule.names;
+    double twinEdges = 0, blownUpEdges = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage one = load(GetParam(), name);
+        const QImage twin = load(GetParam(), name + "@2x");
+        ASSERT_FALSE(twin.isNull()) << "no @2x twin";
+        ASSERT_EQ(twin.size(), one.size() * 2);
+        const QImage shrunk = twin.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(changedShare(shrunk, one), 0.03) << "the twin is not the same picture";
+        twinEdges += edgeEnergy(twin);
+        blownUpEdges += edgeEnergy(one.scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    EXPECT_GT(twinEdges, 1.3 * blownUpEdges);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Character, ::testing::ValuesIn(kShipped.begin(), kShipped.end()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
@@ -349,7 +389,7 @@ TEST(ShippedCharacters, DrawingAgainGivesTheSameFiles)
     QProcess gen;
     gen.start(QStringLiteral(NESTORBY_MAKECHAR),
               {"--source", QStringLiteral(NESTORBY_CHARACTER_SOURCES), "--out", out.path()});
-    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_TRUE(gen.waitForFinished(300000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     for (const QString& ch : kShipped) {
         const QDir fresh(QDir(out.path()).filePath(ch));

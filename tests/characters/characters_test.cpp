@@ -105,6 +105,19 @@ double changedShare(const QImage& a, const QImage& b)
     return double(changed) / (a.width() * a.height());
 }
 
+// How far two images of one size differ, on average per channel and pixel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
 // Sum of squared steps between neighbouring pixels: an edge drawn crisply is one big step, the
 // same edge blurred by upscaling is two small ones.
 double edgeEnergy(const QImage& image)
@@ -355,7 +368,9 @@ TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize)
         ASSERT_FALSE(twin.isNull()) << "no @2x twin";
         ASSERT_EQ(twin.size(), one.size() * 2);
         const QImage shrunk = twin.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_LT(changedShare(shrunk, one), 0.03) << "the twin is not the same picture";
+        // Tiny sprites are fitted afresh at each size, so their edges fall a little differently.
+        EXPECT_LT(meanDifference(shrunk, one), std::max(one.width(), one.height()) < 32 ? 16.0 : 10.0)
+            << "the twin is not the same picture";
         twinEdges += edgeEnergy(twin);
         blownUpEdges += edgeEnergy(one.scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }

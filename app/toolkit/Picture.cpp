@@ -15,10 +15,9 @@ namespace {
 // The smallest rectangle outside which every pixel is fully transparent.
 QRect opaqueBounds(const QImage& image) {
     if (!image.hasAlphaChannel()) return image.rect();
-    const QImage argb =
-        image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32);
     int top = argb.height(), bottom = -1, left = argb.width(), right = -1;
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -125,12 +124,15 @@ bool Picture::readImage(const QString& path, QImage* out, QString* error) {
     // The header's size is checked before any pixel is decoded, so a hostile file cannot make
     // us allocate a huge image.
     const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty()) return fail(QStringLiteral("not an image"));
-    if (size.width() > kMaxSide || size.height() > kMaxSide) return fail(QStringLiteral("image too large"));
+    if (!reader.canRead() || !size.isValid() || size.isEmpty())
+        return fail(QStringLiteral("not an image"));
+    if (size.width() > kMaxSide || size.height() > kMaxSide)
+        return fail(QStringLiteral("image too large"));
     reader.setAllocationLimit(kMaxSide * kMaxSide * 8 / (1024 * 1024) + 1);
     QImage image;
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());
-    if (image.width() > kMaxSide || image.height() > kMaxSide) return fail(QStringLiteral("image too large"));
+    if (image.width() > kMaxSide || image.height() > kMaxSide)
+        return fail(QStringLiteral("image too large"));
     *out = std::move(image);
     return true;
 }

@@ -6,8 +6,8 @@
 // finer: a file read at twice the resolution, or artwork drawn from its source at whatever pixel
 // ratio the screen it is painted on asks for. Either way it stays one picture.
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
+#include <QPainter>
 #include <QString>
 #include <functional>
 #include <memory>

@@ -1,11 +1,17 @@
 #pragma once
 // A picture with identity: copies share one loaded image, and two pictures are equal only
 // when they are the very same loaded image (or both empty). Pixels are never compared.
+//
+// A picture has a size in logical pixels, which is all that layout ever sees. Its pixels may be
+// finer: a file read at twice the resolution, or artwork drawn from its source at whatever pixel
+// ratio the screen it is painted on asks for. Either way it stays one picture.
 #include <QImage>
 #include <QPixmap>
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace nb {
 
@@ -13,6 +19,13 @@ class Picture {
 public:
     Picture() = default;
     explicit Picture(const QPixmap& pixmap);
+
+    // The image's device pixel ratio gives the picture's size: an image of 80 x 60 pixels at
+    // ratio 2 is a 40 x 30 picture that a sharp screen shows with all its pixels.
+    static Picture fromImage(const QImage& image);
+    // Artwork drawn by the program: `pixelsAt` gives the whole picture at a pixel size, and is
+    // asked once for each pixel size a screen needs, when the picture is first painted there.
+    static Picture drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt);
 
     // Reads a picture file; anything that is not a readable image of at most kMaxSide pixels a
     // side gives an empty picture and false.
@@ -22,11 +35,13 @@ public:
     static constexpr int kMaxSide = 4096;
 
     bool isNull() const { return !d_; }
-    // The whole picture (the icon, for instance); drawing goes through draw().
+    // The whole picture at one pixel per logical pixel (the icon, for instance); drawing goes
+    // through draw().
     QPixmap pixmap() const;
     int widthPx() const { return d_ ? d_->size.width() : 0; }
     int heightPx() const { return d_ ? d_->size.height() : 0; }
-    // Draws the picture into a rectangle of the given size at its top left (scaled to fill it).
+    // Draws the picture into a rectangle of the given size at its top left (scaled to fill it),
+    // with as many pixels as the painter's device has for it.
     void draw(QPainter& painter, const QRect& target) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
@@ -35,11 +50,13 @@ private:
     // Only the part inside the transparent margin is kept: a character's frames share a large
     // canvas around a smaller creature, and a day-long program should not hold the empty rest.
     struct Data {
-        QPixmap inner;
-        QPoint offset;
-        QSize size;
+        QSize size;      // logical pixels
+        QPixmap inner;   // the pixels inside the margin, at the pixmap's own pixel ratio
+        QPointF offset;  // where inner starts, in logical pixels
+        std::function<QImage(QSize)> pixelsAt;  // drawn artwork only
+        mutable std::vector<QPixmap> rendered;  // drawn artwork, one per pixel size
+        const QPixmap& renderedAt(QSize pixels) const;
     };
-    explicit Picture(const QImage& image);
     std::shared_ptr<const Data> d_;
 };
 

@@ -80,6 +80,7 @@ struct Services {
     Sound& sound;
     Shell& shell;
     QString appDir;  // the program's own folder, without a separator at its end
+    QString petsDir;  // where the Save and Load dialog opens; empty: the program's folder
 };
 
 }  // namespace nb

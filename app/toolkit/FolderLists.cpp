@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -183,15 +182,8 @@ DriveListBox::DriveListBox(Form* form) : Control(form) {
 }
 
 void DriveListBox::refresh() {
-    std::vector<Volume> found;
-    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
-        if (!s.isValid() || !s.isReady() || !QFileInfo(s.rootPath()).isDir()) continue;
-        const QString root = s.rootPath();
-        if (std::any_of(found.begin(), found.end(), [&](const Volume& v) { return v.root == root; }))
-            continue;
-        found.push_back({root, s.name()});
-    }
-    std::sort(found.begin(), found.end(), [](const Volume& a, const Volume& b) { return a.root < b.root; });
+    std::vector<Volume> found = mountedVolumes();
+    std::erase_if(found, [](const Volume& v) { return !QFileInfo(v.root).isDir(); });
     volumes_ = std::move(found);
 
     const QSignalBlocker quiet(combo_);

@@ -1,5 +1,6 @@
 #include "FolderLists.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -190,9 +191,11 @@ void DriveListBox::refresh() {
     combo_->clear();
     const QIcon icon = combo_->style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const Volume& v : volumes_) {
-        combo_->addItem(icon, v.name.isEmpty() ? v.root : v.root + QStringLiteral("  [") + v.name + u']');
+        combo_->addItem(icon, volumeCaption(v));
         combo_->setItemData(combo_->count() - 1, v.root, Qt::ToolTipRole);
     }
+    // The drop-down may be wider than the box, so that no name is cut short.
+    combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 8);
     select();
 }
 

@@ -109,6 +109,12 @@ std::vector<Volume> desktopVolumes(const std::vector<MountEntry>& mounts, const 
     return volumes;  // std::map kept them sorted by folder
 }
 
+QString volumeCaption(const Volume& volume) {
+    if (!volume.name.isEmpty()) return volume.name;
+    if (volume.root == QStringLiteral("/")) return volume.root;
+    return volume.root.section(u'/', -1);
+}
+
 std::vector<Volume> mountedVolumes() {
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     std::vector<MountEntry> mounts;

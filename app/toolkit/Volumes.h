@@ -36,6 +36,10 @@ QHash<QString, QString> readDiskLabels(const QString& byLabelFolder);
 std::vector<Volume> desktopVolumes(const std::vector<MountEntry>& mounts, const QString& home,
                                    const QHash<QString, QString>& labels);
 
+// How the drive list names a volume, as a file manager would: by its label, or else by the
+// folder it is mounted on ("/" for the root folder).
+QString volumeCaption(const Volume& volume);
+
 // desktopVolumes for this process's mounts, home and disk labels.
 std::vector<Volume> mountedVolumes();
 

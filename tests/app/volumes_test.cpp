@@ -66,6 +66,10 @@ TEST(DriveList, ShowsWhatAFileManagerShows) {
                                              {"/dev/vdb", "/home/cy", "xfs", "/"},
                                              {"/dev/vdc", "/home/other", "xfs", "/"}};
     EXPECT_EQ(listed(desktopVolumes(ownHome, "/home/cy/", {})), (L{{"/", ""}, {"/home/cy", ""}}));
+    // Named by label, else by the folder it is mounted on.
+    EXPECT_EQ(volumeCaption({"/media/ann/STICK", "Holiday photos"}), "Holiday photos");
+    EXPECT_EQ(volumeCaption({"/mnt/music", ""}), "music");
+    EXPECT_EQ(volumeCaption({"/", ""}), "/");
     // A container's overlay root is still the root folder.
     EXPECT_EQ(listed(desktopVolumes({{"overlay", "/", "overlay", "/"}}, "/root", {})), (L{{"/", ""}}));
 }

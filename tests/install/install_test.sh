@@ -9,6 +9,7 @@ set -uo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 artifacts="$repo/build-package/install-test"
 mkdir -p "$artifacts"
+rm -f "$artifacts"/*.png
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 app_id=io.github.nestorby.Nestorby
@@ -58,8 +59,38 @@ import -window root "$artifacts/installed-start.png"
 
 # The chooser opens in /usr/share/nestorby: "c" reaches its characters folder and both
 # shipped characters make pets there.
-create_pet m Moss
-create_pet p Ember
+new_pet() {  # new_pet LETTER NAME, as create_pet, giving a busy machine time between steps
+  local letter=$1 name=$2 chooser
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  xdotool key --window "$main" f
+  wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
+  xdotool key n
+  wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
+  chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
+  sleep 1
+  xdotool windowfocus --sync "$chooser" 2>/dev/null
+  # A click on the folder list's fourth line, the folder shown, gives the list the keys.
+  read -r cx cy < <(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  xdotool mousemove $((cx + 60)) $((cy + 63)) click 1
+  sleep 0.3
+  xdotool key c
+  sleep 0.6
+  xdotool key Return
+  sleep 1
+  xdotool key "$letter"
+  sleep 0.6
+  xdotool key Return
+  sleep 1
+  import -window root "$artifacts/installed-chooser-$letter.png"
+  xdotool mousemove $((cx + 230)) $((cy + 198)) click 1
+  wait_for xdotool search --onlyvisible --name '^Name Your Pet$' || fail "Create opened no name dialog"
+  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Name Your Pet$' | head -n 1)" 2>/dev/null
+  xdotool type --delay 20 "$name"
+  xdotool key Return
+  wait_for sh -c "! xdotool search --onlyvisible --name '^New Pet\$'" || fail "the chooser stayed up"
+}
+new_pet m Moss
+new_pet p Ember
 import -window root "$artifacts/installed-pet.png"
 
 # Save Pet opens in the user's own pets folder, made for the occasion.

@@ -117,6 +117,8 @@ xdotool key c
 wait_for test -s "$HOME/opened.txt" || fail "Contents opened nothing"
 grep -q '/usr/share/nestorby/help.html' "$HOME/opened.txt" || fail "Contents opened $(cat "$HOME/opened.txt")"
 [ -f /usr/share/nestorby/help.html ] || fail "no help document installed"
+# In normal use the program says nothing on its standard output or error.
+[ -s "$artifacts/install_test.log" ] && fail "the program wrote: $(head -c 400 "$artifacts/install_test.log")"
 stop_display
 app_pid= xvfb_pid=
 

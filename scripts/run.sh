@@ -25,7 +25,16 @@ export XDG_RUNTIME_DIR=$runtime
 display=:$(( 90 + RANDOM % 9 ))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" "${pid:-}" 2>/dev/null; rm -rf "$runtime"' EXIT
+# The program goes before its display does, or it would complain of a lost X server.
+stop() {
+  if [ -n "${pid:-}" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  kill "$xvfb" 2>/dev/null
+  rm -rf "$runtime"
+}
+trap 'stop || true' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display "$program" &
 pid=$!

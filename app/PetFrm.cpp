@@ -181,7 +181,7 @@ void PetFrm::Form_Load() {
     Sleep.setPicture(sleepn.picture());
     Happy.setPicture(happyn.picture());
     Health.setPicture(healthn.picture());
-    PetDog.initDir = services().appDir;
+    PetDog.initDir = services().petsDir.isEmpty() ? services().appDir : services().petsDir;
     Amin = 1;
     Amax = 5;
     Smin = 1;

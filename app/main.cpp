@@ -5,11 +5,14 @@
 #include "BuiltinArt.h"
 #include "PetFrm.h"
 #include "Program.h"
+#include "Surroundings.h"
 #include "toolkit/QtServices.h"
 
 int main(int argc, char* argv[]) {
+    nb::chooseQtPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
+    QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     // The layout was made for these faces; map them to metric-compatible fonts we ship with.
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -21,7 +24,9 @@ int main(int argc, char* argv[]) {
     nb::QtModal modal;
     nb::QtSound sound;
     nb::QtShell shell;
-    nb::Services services{random, clock, dialogs, modal, sound, shell, QApplication::applicationDirPath()};
+    const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
+    nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
+    services.petsDir = places.petsFolder;
     nb::Program program(services);
     QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
     program.petFrm().show();

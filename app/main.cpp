@@ -5,6 +5,7 @@
 #include "BuiltinArt.h"
 #include "PetFrm.h"
 #include "Program.h"
+#include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     nb::QtClock clock;
     nb::QtDialogs dialogs;
     nb::QtModal modal;
-    nb::QtSound sound;
+    nb::PulseSound sound;
     nb::QtShell shell;
     nb::Services services{random, clock, dialogs, modal, sound, shell, QApplication::applicationDirPath()};
     nb::Program program(services);

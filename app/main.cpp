@@ -7,6 +7,7 @@
 #include "Program.h"
 #include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
+#include "toolkit/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -26,5 +27,8 @@ int main(int argc, char* argv[]) {
     nb::Program program(services);
     QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
     program.petFrm().show();
+    // A main window destroyed from outside ends the program, as closing it does.
+    nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });
+    application.installNativeEventFilter(&watch);
     return application.exec();
 }

@@ -91,8 +91,7 @@ rest_px() {
     awk '{mx = $1; mn = $1; for (i = 2; i <= 3; i++) { if ($i > mx) mx = $i; if ($i < mn) mn = $i }
           if (mx - mn > 60) n++} END {print n + 0}'
 }
-rested() { (($(rest_px) <= 101)); }
-echo "rest meter $(rest_px) px"
+rested() { local px; px=$(rest_px); ((px >= 80 && px <= 101)); }
 wait_seconds=12 wait_for rested || fail "the rest meter never came down to the middle after the pet was made"
 echo "rest meter $(rest_px) px"
 # The button's face with the mouse away, while the pet is awake.

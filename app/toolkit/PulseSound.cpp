@@ -22,7 +22,6 @@ namespace {
 // sound goes to the server in one piece and a long one never sits whole in memory.
 constexpr size_t kChunkBytes = 64 * 1024;
 constexpr int kMostChannels = 8;
-constexpr pa_usec_t kLatencyUsec = 50 * 1000;
 }  // namespace
 
 SoundFile::SoundFile(const QString& path) {
@@ -216,16 +215,17 @@ struct PulseSound::Worker {
         }
         pa_stream_set_state_callback(stream, &Worker::onStreamState, this);
         pa_stream_set_write_callback(stream, &Worker::onWrite, this);
-        // A short target latency: with the server's default of two seconds, a sound shorter than
-        // that would wait for its drain to start, and an idle output would mix it in late.
+        // The server's own buffer sizes, but playback starts with the first sample written rather
+        // than when a full buffer (two seconds) is there: a short sound would otherwise wait for
+        // its drain, and an output that has already mixed ahead would start it late. Starting on
+        // data makes the server mix it in at once.
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kLatencyUsec, &spec));
-        attr.prebuf = static_cast<uint32_t>(-1);
+        attr.tlength = static_cast<uint32_t>(-1);
+        attr.prebuf = static_cast<uint32_t>(pa_frame_size(&spec));
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) <
-            0)
+        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
             closeStream();
     }
 

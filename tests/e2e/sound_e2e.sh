@@ -2,7 +2,7 @@
 # Sound on a real sound server: starts a private PulseAudio daemon with a null sink, records the
 # sink's monitor, makes a pet through the real chooser and puts it to sleep. Over 21 s every
 # snore must be heard, 2.4 s apart, each as long as its file; waking and sleeping again during a
-# snore must cut it for the new one; in Dodge, a click's sound plays whole; and between two
+# snore must cut it for the new one; in Memory, a card's click sound plays whole; and between two
 # snores, the program holds no stream open on the server.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +19,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 mkdir -p "$HOME" "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
 chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
 cleanup() {
+  cp "$work/pulse.log" "$artifacts/sound-server.log" 2>/dev/null
   [ -n "${rec_pid:-}" ] && kill "$rec_pid" 2>/dev/null
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   stop_display
@@ -60,8 +61,8 @@ reference() {
   python3 "$here/bursts.py" length "$work/$1.raw"
 }
 snore_len=$(reference soundsleep)
-fly_len=$(reference soundfly)
-echo "snore ${snore_len} s, Dodge click ${fly_len} s"
+click_len=$(reference soundclick)
+echo "snore ${snore_len} s, Memory card ${click_len} s"
 
 start_display
 start_program
@@ -152,7 +153,7 @@ cmp -s "$work/awake.png" "$work/again.png" && fail "Sleep did not put the pet ba
 echo "woken at ${t_wake} s, asleep again at ${t_again} s (snore due at ${due} s)"
 sleep 3
 
-# ---- a game: Happy until the draw gives Dodge ----
+# ---- a game: Happy until the draw gives Memory (Dodge and Centipet are closed again) ----
 # Wake the pet, so that the care buttons work. (A full rest meter also works the Sleep button.)
 for attempt in $(seq 6); do
   face_away "$work/face.png"
@@ -180,7 +181,7 @@ wait_other() {  # wait_other SECONDS SIZES: sets win, win_x, win_y, win_size
 }
 # Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
 declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
-t_fly=""
+t_game=""
 for attempt in $(seq 20); do
   xdotool mousemove "$happy_x" "$button_y" click 1
   wait_other 4 "258x97|316x126|240x133" || fail "Happy showed no title card"
@@ -189,17 +190,13 @@ for attempt in $(seq 20); do
   xdotool key space
   wait_other 5 "216x326|251x251|227x341" || fail "no game window after the $card title card"
   echo "title card $card, game $win_size"
-  if [ "$win_size" = 216x326 ]; then
-    sleep 0.3  # the window takes clicks once it has been drawn
-    xdotool mousemove $((win_x + 108)) $((win_y + 200)) click 1
-    t=$(now_rec)
-    sleep 0.8
-    # A falling block that hits the dragon ends the game with a sound of its own; then the
-    # click's sound may have been cut, so it does not count.
-    if others | grep -q "^$win "; then
-      t_fly=$t
-      import -window root "$artifacts/sound-dodge.png"
-    fi
+  sleep 0.2  # the window takes clicks once it has been drawn
+  if [ "$win_size" = 251x251 ]; then
+    # Memory: turning the middle card makes the click sound; nothing else follows one card.
+    xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
+    t_game=$(now_rec) game_len=$click_len game="the card in Memory"
+    sleep 0.75
+    import -window root "$artifacts/sound-memory.png"
   fi
   if others | grep -q "^$win "; then
     read -r cx cy <<<"${close_at[$win_size]}"
@@ -207,11 +204,11 @@ for attempt in $(seq 20); do
     closed() { ! others | grep -q "^$win "; }
     wait_for closed || fail "the close button did not close the $win_size game"
   fi
-  [ -n "$t_fly" ] && break
+  [ -n "$t_game" ] && break
   sleep 0.3
 done
-[ -n "$t_fly" ] || fail "20 clicks on Happy never gave a Dodge game that lasted"
-echo "Dodge click at ${t_fly} s"
+[ -n "$t_game" ] || fail "20 clicks on Happy never gave Memory"
+echo "$game at ${t_game} s"
 sleep 0.5
 kill "$rec_pid" 2>/dev/null
 wait "$rec_pid" 2>/dev/null
@@ -221,26 +218,30 @@ rec_pid=""
 bursts_now "$work/rec.raw" >"$work/bursts.txt"
 cp "$work/bursts.txt" "$artifacts/sound-bursts.txt"
 check() {
-  python3 - "$work/bursts.txt" "$snore_len" "$fly_len" "$t_sleep" "$t_wake" "$t_again" "$t_fly" <<'EOF'
+  python3 - "$work/bursts.txt" "$snore_len" "$game_len" "$t_sleep" "$t_wake" "$t_again" "$t_game" "$game" <<'EOF'
 import sys
 bursts = [tuple(map(float, l.split())) for l in open(sys.argv[1])]
-snore, fly, t_sleep, t_wake, t_again, t_fly = map(float, sys.argv[2:])
+snore, game_len, t_sleep, t_wake, t_again, t_game = map(float, sys.argv[2:8])
+what = sys.argv[8]
 TOL = 0.08  # seconds a sound's measured length may differ from its file's
 bad = []
-def whole(b, length, what):
-    if abs(b[1] - length) > TOL:
+def whole(b, length, what, tol=TOL):
+    if abs(b[1] - length) > tol:
         bad.append(f"{what} at {b[0]:.2f} s lasted {b[1]:.2f} s, its file {length:.2f} s")
 
-# Snores, from going to bed to waking: the first may have cut a sound the pet was making.
-sleeping = [b for b in bursts if t_sleep - 0.3 <= b[0] and b[0] + b[1] < t_wake]
-if not sleeping or sleeping[0][0] > t_sleep + 0.6:
+# Snores, from going to bed to waking. The first may run on from a sound the pet was making
+# (cut by it), so only its being there counts.
+if not [b for b in bursts if b[0] <= t_sleep + 0.6 and b[0] + b[1] >= t_sleep + 0.3]:
     bad.append("no snore right after going to bed")
-if len(sleeping) < 9:
-    bad.append(f"{len(sleeping)} sounds in {t_wake - t_sleep:.1f} s of sleep, 9 or more expected")
+sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_wake]
+if len(sleeping) < 8:
+    bad.append(f"{len(sleeping)} sounds in {t_wake - t_sleep:.1f} s of sleep after the first, 8 or more expected")
+if sleeping and abs(sleeping[0][0] - t_sleep - 2.4) > 0.6:
+    bad.append(f"the second snore came at {sleeping[0][0]:.2f} s, 2.4 s after going to bed at {t_sleep:.2f} s expected")
 for a, b in zip(sleeping, sleeping[1:]):
     if abs(b[0] - a[0] - 2.4) > 0.25:
         bad.append(f"sounds at {a[0]:.2f} and {b[0]:.2f} s while asleep, 2.4 s apart expected")
-for b in sleeping[1:]:
+for b in sleeping:
     whole(b, snore, "a snore")
 
 # The snore playing when the pet woke: cut by the new one that going back to bed started. The
@@ -260,12 +261,12 @@ else:
     else:
         whole(after[0], snore, "the next snore")
 
-# Dodge: the click's sound, whole, and nothing else meanwhile.
-game = [b for b in bursts if t_fly - 0.3 <= b[0] <= t_fly + 1.0]
+# The game: the click's sound, whole, and nothing else meanwhile.
+game = [b for b in bursts if t_game - 0.3 <= b[0] <= t_game + 0.9]
 if len(game) != 1:
-    bad.append(f"{len(game)} sounds after the click in Dodge at {t_fly:.2f} s, one expected")
+    bad.append(f"{len(game)} sounds after {what} at {t_game:.2f} s, one expected")
 else:
-    whole(game[0], fly, "the click in Dodge")
+    whole(game[0], game_len, what, 0.04)  # a short click: a closer match
 for line in bad:
     print("BAD " + line)
 sys.exit(1 if bad else 0)

@@ -6,7 +6,9 @@
 #include "PetFrm.h"
 #include "Program.h"
 #include "Surroundings.h"
+#include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
+#include "toolkit/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
     nb::chooseQtPlatform();
@@ -22,7 +24,7 @@ int main(int argc, char* argv[]) {
     nb::QtClock clock;
     nb::QtDialogs dialogs;
     nb::QtModal modal;
-    nb::QtSound sound;
+    nb::PulseSound sound;
     nb::QtShell shell;
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
     nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
@@ -30,5 +32,8 @@ int main(int argc, char* argv[]) {
     nb::Program program(services);
     QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
     program.petFrm().show();
+    // A main window destroyed from outside ends the program, as closing it does.
+    nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });
+    application.installNativeEventFilter(&watch);
     return application.exec();
 }

@@ -1,6 +1,5 @@
 // The food, happiness and health buttons: each draws one of three games, runs it, and rewards
 // its meter when the game was played to its end. Also the launch procedures of the games.
-#include <QFile>
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -64,12 +63,6 @@ template <typename SetUp>
 void launchGame(PetFrm& pet, Form& game, Image& title, int cardWidth, int cardHeight, bool stopNeeds,
                 SetUp setUp) {
     if (stopNeeds) pet.Timer2.setEnabled(false);
-    // The games' sounds are made ready now, so that nothing is read while the game runs.
-    if (pet.Timer4.tag() != QStringLiteral("Off")) {
-        for (const Label* sound : {&pet.SoundGulp, &pet.SoundYay, &pet.SoundNo, &pet.SoundWhack, &pet.SoundZap,
-                                   &pet.SoundClick, &pet.SoundFly})
-            if (QFile::exists(sound->caption())) pet.services().sound.prepare(sound->caption());
-    }
     pet.Timer3.setEnabled(false);
     pet.Timer4.setEnabled(false);
 

@@ -6,10 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libpulse-dev libsndfile1-dev libxcb1-dev pulseaudio pulseaudio-utils
   qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox
+  xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
 )
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTime>
 #include <QUrl>
 #include <chrono>
@@ -19,14 +18,19 @@
 
 namespace nb {
 
-QtRandom::QtRandom() { randomize(); }
+QtRandom::QtRandom() {
+    randomize();
+}
 
-double QtRandom::rnd() { return std::generate_canonical<double, 53>(engine_); }
+double QtRandom::rnd() {
+    return std::generate_canonical<double, 53>(engine_);
+}
 
 void QtRandom::randomize() {
     // Mixing in the generator's own state keeps two reseeds within one clock tick from
     // repeating each other's draws. Games reseed every tick, so this stays cheap.
-    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto now =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     unsigned long long z = now ^ engine_();
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
@@ -50,21 +54,21 @@ int QtDialogs::msgBox(const QString& text, int buttons, const QString& title) {
     QAbstractButton* cancel = nullptr;
     QAbstractButton* ok = nullptr;
     switch (buttons) {
-    case vbYesNoCancel:
-        yes = box.addButton(QMessageBox::Yes);
-        no = box.addButton(QMessageBox::No);
-        cancel = box.addButton(QMessageBox::Cancel);
-        box.setEscapeButton(cancel);
-        break;
-    case vbYesNo:
-        yes = box.addButton(QMessageBox::Yes);
-        no = box.addButton(QMessageBox::No);
-        box.setEscapeButton(no);
-        break;
-    default:
-        ok = box.addButton(QMessageBox::Ok);
-        box.setEscapeButton(ok);
-        break;
+        case vbYesNoCancel:
+            yes = box.addButton(QMessageBox::Yes);
+            no = box.addButton(QMessageBox::No);
+            cancel = box.addButton(QMessageBox::Cancel);
+            box.setEscapeButton(cancel);
+            break;
+        case vbYesNo:
+            yes = box.addButton(QMessageBox::Yes);
+            no = box.addButton(QMessageBox::No);
+            box.setEscapeButton(no);
+            break;
+        default:
+            ok = box.addButton(QMessageBox::Ok);
+            box.setEscapeButton(ok);
+            break;
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
@@ -137,32 +141,6 @@ void QtModal::endProgram() {
     ending_ = true;
     for (QEventLoop* loop : loops_) loop->exit(0);
     QCoreApplication::exit(0);
-}
-
-QtSound::QtSound() = default;
-QtSound::~QtSound() = default;
-
-QSoundEffect& QtSound::effectFor(const QString& path) {
-    auto it = effects_.find(path);
-    if (it != effects_.end()) return *it->second;
-    if (effects_.size() >= 64) {
-        if (playing_) playing_->stop();
-        playing_ = nullptr;
-        effects_.clear();
-    }
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(path));
-    return *effects_.emplace(path, std::move(effect)).first->second;
-}
-
-void QtSound::prepare(const QString& path) { effectFor(path); }
-
-void QtSound::play(const QString& path) {
-    // Effects are made at the first sound, so start-up does not pay for the audio back end.
-    if (playing_) playing_->stop();
-    playing_ = &effectFor(path);
-    current_ = path;
-    playing_->play();
 }
 
 bool QtShell::open(const QString& target) {

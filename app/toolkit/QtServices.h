@@ -1,16 +1,13 @@
 #pragma once
 // The services as the running program has them: the real clock, a seeded generator, Qt's
-// dialogs, nested event loops, Qt Multimedia and the desktop's own viewer.
+// dialogs, nested event loops and the desktop's own viewer (sound: PulseSound.h).
 #include <QObject>
-#include <map>
-#include <memory>
 #include <random>
 #include <vector>
 
 #include "Services.h"
 
 class QEventLoop;
-class QSoundEffect;
 
 namespace nb {
 
@@ -45,26 +42,6 @@ public:
 private:
     std::vector<QEventLoop*> loops_;
     bool ending_ = false;
-};
-
-class QtSound : public Sound {
-public:
-    QtSound();
-    ~QtSound() override;
-    void play(const QString& path) override;
-    void prepare(const QString& path) override;
-    // The file of the sound now playing or last played.
-    QString current() const { return current_; }
-    // How many sound files have been read.
-    int sounds() const { return static_cast<int>(effects_.size()); }
-
-private:
-    QSoundEffect& effectFor(const QString& path);
-
-    // One effect per sound file, each read once; a handful of characters' worth at most.
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
-    QString current_;
 };
 
 class QtShell : public Shell {

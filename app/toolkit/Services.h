@@ -13,7 +13,7 @@ class PopupMenu;
 class Random {
 public:
     virtual ~Random() = default;
-    virtual double rnd() = 0;  // uniform in [0, 1)
+    virtual double rnd() = 0;      // uniform in [0, 1)
     virtual void randomize() = 0;  // reseed from the clock
 };
 
@@ -38,10 +38,8 @@ public:
     // An empty title gives the program's name.
     virtual int msgBox(const QString& text, int buttons = vbOKOnly, const QString& title = {}) = 0;
     // nullopt when the user cancels.
-    virtual std::optional<QString> openFile(Form* owner, const QString& filter,
-                                            const QString& folder) = 0;
-    virtual std::optional<QString> saveFile(Form* owner, const QString& filter,
-                                            const QString& folder) = 0;
+    virtual std::optional<QString> openFile(Form* owner, const QString& filter, const QString& folder) = 0;
+    virtual std::optional<QString> saveFile(Form* owner, const QString& filter, const QString& folder) = 0;
     // Pops up a menu at a point of a window (twips); returns when the menu has gone, after the
     // chosen item's action has run.
     virtual void popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) = 0;
@@ -60,9 +58,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
     // Starts playing a WAV file without waiting for it; a new sound replaces one still playing.
+    // Reading the file and talking to the sound server happen elsewhere, never on the caller.
     virtual void play(const QString& path) = 0;
-    // Gets a sound ready ahead of time, so that playing it later reads nothing.
-    virtual void prepare(const QString& path) { (void)path; }
 };
 
 class Shell {

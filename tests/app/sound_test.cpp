@@ -1,61 +1,204 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
 
-#include "app/toolkit/QtServices.h"
+#include "app/toolkit/PulseSound.h"
 
 namespace nb::test {
 namespace {
 
-QByteArray wav(int samples) {
-    QByteArray pcm(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i) {
-        const qint16 v = static_cast<qint16>((i % 50 < 25) ? 3000 : -3000);
-        pcm[2 * i] = static_cast<char>(v & 0xFF);
-        pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
-    }
-    auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
-    return "RIFF" + u32(36 + pcm.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) +
-           u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.path() + "/" + name);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
 }
 
-// Whatever the machine has for sound (here usually nothing), playing must come back at once
-// and never report anything: good files, a new sound over one still playing, broken files.
-TEST(QtSound, PlaysAndReplacesWithoutEverBlocking) {
-    QTemporaryDir dir;
-    auto write = [&](const char* name, const QByteArray& bytes) {
-        QFile f(dir.path() + "/" + name);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
+QByteArray u32(quint32 v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), 4);
+}
+QByteArray u16(quint16 v) {
+    return QByteArray(reinterpret_cast<const char*>(&v), 2);
+}
+
+// A RIFF WAVE file with the given format tag and the given bytes as its data.
+QByteArray wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& data) {
+    const quint16 align = static_cast<quint16>(channels * std::max(1, bits / 8));
+    return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(tag) + u16(channels) + u32(rate) +
+           u32(rate * align) + u16(align) + u16(bits) + "data" + u32(data.size()) + data;
+}
+
+// A 440 Hz tone at half of full scale in the encoding the sox arguments ask for.
+QString tone(const QTemporaryDir& dir, const QString& name, const QStringList& format, int rate,
+             int channels) {
+    const QString path = dir.path() + "/" + name + ".wav";
+    QStringList args{"-q", "-n", "-r", QString::number(rate), "-c", QString::number(channels)};
+    args << format << path << "synth"
+         << "0.3"
+         << "sine"
+         << "440"
+         << "vol"
+         << "0.5";
+    QProcess sox;
+    sox.start("sox", args);
+    EXPECT_TRUE(sox.waitForFinished(20000)) << "sox did not run";
+    EXPECT_EQ(sox.exitCode(), 0) << sox.readAllStandardError().toStdString();
+    return path;
+}
+
+// The formats that character authors' tools write, each decoded to the right rate, length,
+// loudness and pitch, in every channel.
+TEST(SoundFile, DecodesEveryCommonWaveEncoding) {
+    struct Case {
+        const char* name;
+        QStringList format;
+        int rate;
+        int channels;
     };
-    const QString a = write("a.wav", wav(11025));
-    const QString b = write("b.wav", wav(4000));
-    const QString junk = write("junk.wav", "RIFF not really a wave file");
-    QtSound sound;
-    EXPECT_EQ(sound.current(), QString());
-    sound.prepare(a);
-    sound.prepare(b);
-    EXPECT_EQ(sound.sounds(), 2);
-    for (const QString& path : {a, b, junk, dir.path() + "/absent.wav", a}) {
-        sound.play(path);
-        EXPECT_EQ(sound.current(), path);  // the new sound takes the place of the old one
-        QCoreApplication::processEvents();
+    const std::vector<Case> cases = {
+        {"pcm8-mono-8000", {"-e", "unsigned-integer", "-b", "8"}, 8000, 1},
+        {"pcm8-stereo-11025", {"-e", "unsigned-integer", "-b", "8"}, 11025, 2},
+        {"pcm16-mono-22050", {"-e", "signed-integer", "-b", "16"}, 22050, 1},
+        {"pcm16-stereo-44100", {"-e", "signed-integer", "-b", "16"}, 44100, 2},
+        {"pcm16-stereo-48000", {"-e", "signed-integer", "-b", "16"}, 48000, 2},
+        {"pcm24-mono-32000", {"-e", "signed-integer", "-b", "24"}, 32000, 1},
+        {"float32-mono-16000", {"-e", "floating-point", "-b", "32"}, 16000, 1},
+        {"ima-adpcm-mono-22050", {"-e", "ima-adpcm"}, 22050, 1},
+        {"ima-adpcm-stereo-11025", {"-e", "ima-adpcm"}, 11025, 2},
+        {"ms-adpcm-mono-8000", {"-e", "ms-adpcm"}, 8000, 1},
+        {"mu-law-mono-8000", {"-e", "u-law"}, 8000, 1},
+        {"a-law-mono-8000", {"-e", "a-law"}, 8000, 1},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundFile file(tone(dir, c.name, c.format, c.rate, c.channels));
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(file.rate(), c.rate);
+        EXPECT_EQ(file.channels(), c.channels);
+        const std::vector<std::int16_t> samples = file.readAll();
+        const long long frames = static_cast<long long>(samples.size()) / c.channels;
+        EXPECT_EQ(frames, file.frames());
+        // ADPCM fills its last block; everything else is exact.
+        EXPECT_GE(frames, static_cast<long long>(0.3 * c.rate) - 1);
+        EXPECT_LE(frames, static_cast<long long>(0.3 * c.rate) + 2048);
+        for (int ch = 0; ch < c.channels; ++ch) {
+            int peak = 0;
+            int crossings = 0;
+            const long long tone = static_cast<long long>(0.3 * c.rate);
+            for (long long i = 0; i < tone; ++i) {
+                const int v = samples[static_cast<size_t>(i * c.channels + ch)];
+                peak = std::max(peak, std::abs(v));
+                if (i > 0 && (samples[static_cast<size_t>((i - 1) * c.channels + ch)] < 0) != (v < 0))
+                    ++crossings;
+            }
+            EXPECT_NEAR(peak, 16384, 2500) << "channel " << ch;
+            EXPECT_NEAR(crossings, 2 * 440 * 0.3, 8) << "channel " << ch;
+        }
     }
-    // Let the back end finish whatever it started; nothing may hang or crash meanwhile.
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 300) {
-        QCoreApplication::processEvents();
-        QThread::msleep(10);
+}
+
+// What cannot be played is refused up front, never half decoded into noise.
+TEST(SoundFile, RefusesWhatCannotPlay) {
+    QTemporaryDir dir;
+    const QByteArray pcm(400, '\x40');
+    const QByteArray good = wave(1, 1, 8000, 8, pcm);
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const std::vector<Case> cases = {
+        {"no path", QString()},
+        {"missing", dir.path() + "/absent.wav"},
+        {"a folder", dir.path()},
+        {"empty", write(dir, "empty.wav", {})},
+        {"not a sound", write(dir, "junk.wav", "RIFF not really a wave file at all")},
+        {"header cut short", write(dir, "cut.wav", good.left(30))},
+        {"no samples", write(dir, "nodata.wav", wave(1, 1, 8000, 8, {}))},
+        {"unknown encoding", write(dir, "codec.wav", wave(0x3039, 1, 8000, 8, pcm))},
+        {"no channels", write(dir, "nochan.wav", wave(1, 0, 8000, 8, pcm))},
+        {"no rate", write(dir, "norate.wav", wave(1, 1, 0, 8, pcm))},
+    };
+    for (const Case& c : cases) {
+        SoundFile file(c.path);
+        EXPECT_FALSE(file.ok()) << c.name;
+        EXPECT_TRUE(file.readAll().empty()) << c.name;
     }
-    EXPECT_EQ(sound.current(), a);
-    // Each file was read once, however often it played.
-    EXPECT_EQ(sound.sounds(), 4);
+    // Data shorter than its header says plays what there is.
+    SoundFile shortData(write(dir, "short.wav", good.left(44 + 100)));
+    ASSERT_TRUE(shortData.ok());
+    EXPECT_EQ(shortData.readAll().size(), 100u);
+}
+
+// Reads everything written to standard output and standard error while it lives.
+class CapturedOutput {
+public:
+    explicit CapturedOutput(const QString& path) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        file_ = ::open(QFile::encodeName(path).constData(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        out_ = ::dup(1);
+        err_ = ::dup(2);
+        ::dup2(file_, 1);
+        ::dup2(file_, 2);
+    }
+    ~CapturedOutput() { restore(); }
+    void restore() {
+        if (file_ < 0) return;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::dup2(out_, 1);
+        ::dup2(err_, 2);
+        ::close(out_);
+        ::close(err_);
+        ::close(file_);
+        file_ = -1;
+    }
+
+private:
+    int file_ = -1, out_ = -1, err_ = -1;
+};
+
+// No sound server at all: good files, broken ones and a new sound over each other must all
+// come back at once, say nothing, and let the program end.
+TEST(PulseSound, SilentAndQuietWithoutAServer) {
+    QTemporaryDir dir;
+    QByteArray pcm(16000, '\0');
+    for (int i = 0; i < pcm.size(); ++i) pcm[i] = (i % 40 < 20) ? '\xC0' : '\x40';
+    const QString good = write(dir, "good.wav", wave(1, 1, 8000, 8, pcm));
+    const QString junk = write(dir, "junk.wav", "RIFF not really a wave file");
+    const QByteArray serverBefore = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", QFile::encodeName("unix:" + dir.path() + "/no-server"));
+    const QString log = dir.path() + "/output.txt";
+    {
+        CapturedOutput captured(log);
+        {
+            PulseSound sound;
+            for (int round = 0; round < 5; ++round)
+                for (const QString& path : {good, junk, dir.path() + "/absent.wav", QString(), good}) {
+                    sound.play(path);
+                    QCoreApplication::processEvents();
+                }
+            QThread::msleep(300);
+        }
+        captured.restore();
+    }
+    if (serverBefore.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", serverBefore);
+    QFile out(log);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Ends the program when its main window is destroyed from outside (a tool or window manager
+// destroying the X window outright), so that no process lives on without a window.
+#include <QAbstractNativeEventFilter>
+#include <functional>
+
+class QWidget;
+
+namespace nb {
+
+class WindowWatch : public QAbstractNativeEventFilter {
+public:
+    WindowWatch(QWidget& window, std::function<void()> gone);
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    QWidget& window_;
+    std::function<void()> gone_;
+};
+
+}  // namespace nb

@@ -42,15 +42,17 @@ hz=$(getconf CLK_TCK)
 
 # cpu_ticks PID: user and system time so far, in clock ticks.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
-# memory PID: resident and private (clean + dirty) memory in KiB.
+# memory PID: resident, private (clean + dirty) and anonymous memory in KiB. Private counts the
+# pages of a library that no other running program maps, so it moves with what else runs;
+# anonymous memory (heap, stacks) does not.
 memory() {
-  awk '/^Rss:/ {r = $2} /^Private_Clean:/ {p += $2} /^Private_Dirty:/ {p += $2} END {print r, p}' \
-    "/proc/$1/smaps_rollup"
+  awk '/^Rss:/ {r = $2} /^Private_Clean:/ {p += $2} /^Private_Dirty:/ {p += $2} /^Anonymous:/ {a = $2}
+       END {print r, p, a}' "/proc/$1/smaps_rollup"
 }
 now() { date +%s.%N; }
 
 # measure NAME: runs one stretch with both programs and stores "rss private cpu%" for each.
-declare -A rss private cpu
+declare -A rss private anon cpu
 measure() {
   local name=$1 t0 t1 p0 p1 r0 r1
   p0=$(cpu_ticks "$app_pid")
@@ -61,8 +63,8 @@ measure() {
   r1=$(cpu_ticks "$reference_pid")
   t1=$(now)
   kill -0 "$app_pid" 2>/dev/null || fail "the pet's program ended during the $name stretch"
-  read -r "rss[$name]" "private[$name]" < <(memory "$app_pid")
-  read -r "rss[ref-$name]" "private[ref-$name]" < <(memory "$reference_pid")
+  read -r "rss[$name]" "private[$name]" "anon[$name]" < <(memory "$app_pid")
+  read -r "rss[ref-$name]" "private[ref-$name]" "anon[ref-$name]" < <(memory "$reference_pid")
   cpu[$name]=$(awk -v a="$p0" -v b="$p1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
   cpu[ref-$name]=$(awk -v a="$r0" -v b="$r1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
 }
@@ -111,20 +113,20 @@ measure idle
 
 echo "Footprint: $seconds s per stretch after $settle s settling; the minimal window is measured over the same stretch."
 awk -v hz="$hz" \
-  -v ri="${rss[idle]}" -v pi="${private[idle]}" -v ci="${cpu[idle]}" \
-  -v rri="${rss[ref-idle]}" -v pri="${private[ref-idle]}" -v cri="${cpu[ref-idle]}" \
-  -v ra="${rss[asleep]}" -v pa="${private[asleep]}" -v ca="${cpu[asleep]}" \
-  -v rra="${rss[ref-asleep]}" -v pra="${private[ref-asleep]}" -v cra="${cpu[ref-asleep]}" '
+  -v ri="${rss[idle]}" -v pi="${private[idle]}" -v ai="${anon[idle]}" -v ci="${cpu[idle]}" \
+  -v rri="${rss[ref-idle]}" -v pri="${private[ref-idle]}" -v ari="${anon[ref-idle]}" -v cri="${cpu[ref-idle]}" \
+  -v ra="${rss[asleep]}" -v pa="${private[asleep]}" -v aa="${anon[asleep]}" -v ca="${cpu[asleep]}" \
+  -v rra="${rss[ref-asleep]}" -v pra="${private[ref-asleep]}" -v ara="${anon[ref-asleep]}" -v cra="${cpu[ref-asleep]}" '
   function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-  function row(name, r, p, c, rr, pr, cr) {
-    printf "%-26s %8.1f %12.1f %8.3f %8s %10s %8s\n", name, r / 1024, p / 1024, c, ratio(r, rr), ratio(p, pr), ratio(c, cr)
+  function row(name, r, p, a, c, rr, pr, cr) {
+    printf "%-24s %8.1f %12.1f %9.1f %8.3f %7s %10s %7s\n", name, r / 1024, p / 1024, a / 1024, c, ratio(r, rr), ratio(p, pr), ratio(c, cr)
   }
   BEGIN {
-    printf "%-26s %8s %12s %8s %8s %10s %8s\n", "", "RSS MiB", "private MiB", "CPU %", "RSS x", "private x", "CPU x"
-    row("minimal window (asleep)", rra, pra, cra, rra, pra, cra)
-    row("pet asleep", ra, pa, ca, rra, pra, cra)
-    row("minimal window (idle)", rri, pri, cri, rri, pri, cri)
-    row("pet idle", ri, pi, ci, rri, pri, cri)
+    printf "%-24s %8s %12s %9s %8s %7s %10s %7s\n", "", "RSS MiB", "private MiB", "anon MiB", "CPU %", "RSS x", "private x", "CPU x"
+    row("minimal window (asleep)", rra, pra, ara, cra, rra, pra, cra)
+    row("pet asleep", ra, pa, aa, ca, rra, pra, cra)
+    row("minimal window (idle)", rri, pri, ari, cri, rri, pri, cri)
+    row("pet idle", ri, pi, ai, ci, rri, pri, cri)
     printf "\nGoals: RSS <= 1.25 x the minimal window, private <= 6 MiB, CPU <= 0.25 %% idle and <= 0.5 %% asleep.\n"
     printf "pet idle:   RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ri / rri, ri <= 1.25 * rri ? "ok" : "OVER", pi / 1024, pi <= 6144 ? "ok" : "OVER", ci, ci <= 0.25 ? "ok" : "OVER"
     printf "pet asleep: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ra / rra, ra <= 1.25 * rra ? "ok" : "OVER", pa / 1024, pa <= 6144 ? "ok" : "OVER", ca, ca <= 0.5 ? "ok" : "OVER"

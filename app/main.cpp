@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "BuiltinArt.h"
 #include "PetFrm.h"
@@ -8,6 +11,11 @@
 #include "toolkit/QtServices.h"
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // The toolkit's and the sound output's helper threads allocate little; sharing the main
+    // arena keeps each of them from holding pages of its own all day.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -2,10 +2,11 @@
 // A picture with identity: copies share one loaded image, and two pictures are equal only
 // when they are the very same loaded image (or both empty). Pixels are never compared.
 #include <QImage>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace nb {
 
@@ -26,20 +27,33 @@ public:
     QPixmap pixmap() const;
     int widthPx() const { return d_ ? d_->size.width() : 0; }
     int heightPx() const { return d_ ? d_->size.height() : 0; }
+    // The part of the picture that can show anything; outside it every pixel is transparent.
+    QRect visibleRect() const;
     // Draws the picture into a rectangle of the given size at its top left (scaled to fill it).
     void draw(QPainter& painter, const QRect& target) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:
-    // Only the part inside the transparent margin is kept: a character's frames share a large
-    // canvas around a smaller creature, and a day-long program should not hold the empty rest.
+    // A picture read from a file keeps, row by row, only the run from its first to its last
+    // pixel that is not fully transparent: a character's frames share a large canvas around a
+    // smaller, rounded creature, and a day-long program should not hold the empty rest. A
+    // picture made from a pixmap (the built-in faces) keeps that pixmap.
+    struct Row {
+        quint16 start = 0;   // first kept pixel, from the picture's left
+        quint16 length = 0;  // kept pixels, which follow the previous row's in pixels
+    };
     struct Data {
-        QPixmap inner;
-        QPoint offset;
+        QPixmap whole;
         QSize size;
+        std::vector<Row> rows;     // from the first to the last row with a kept pixel
+        std::vector<QRgb> pixels;  // premultiplied, the kept runs one after another
+        QRect held;                // the rectangle around every kept pixel
     };
     explicit Picture(const QImage& image);
+    // Lays the kept runs out, transparent around them, in a buffer reused from one drawing to
+    // the next, and gives the rectangle of the picture that it holds.
+    static const QImage& unpack(const Data& d, QRect* held);
     std::shared_ptr<const Data> d_;
 };
 

@@ -1,8 +1,9 @@
-#include <QPainter>
-#include <QTemporaryDir>
+#include "app/toolkit/Picture.h"
+
 #include <gtest/gtest.h>
 
-#include "app/toolkit/Picture.h"
+#include <QPainter>
+#include <QTemporaryDir>
 
 namespace nb::test {
 namespace {
@@ -37,6 +38,46 @@ TEST(Picture, TransparentMarginIsDroppedButNothingShows) {
     EXPECT_EQ(twice.pixelColor(10, 14), image.pixelColor(5, 7));
     EXPECT_EQ(twice.pixelColor(17, 21), image.pixelColor(8, 10));
     EXPECT_EQ(qAlpha(twice.pixel(20, 30)), 0);
+}
+
+// Every kind of picture a character brings draws exactly as its file, at its size and at twice
+// its size, whatever was drawn before it: ragged rows with holes and an empty row between
+// them, a picture without transparency, a picture with nothing visible.
+TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
+    QTemporaryDir dir;
+    QImage ragged(24, 18, QImage::Format_ARGB32);
+    ragged.fill(Qt::transparent);
+    for (int y = 2; y < 16; ++y) {
+        if (y == 9) continue;
+        for (int x = 12 - y / 2; x < 13 + y; x += (y % 3 == 0 ? 2 : 1))
+            if (x < 24) ragged.setPixelColor(x, y, QColor(20 * (y % 12), 9 * x, 255 - 10 * y, 60 + 10 * y));
+    }
+    QImage opaque(31, 27, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x) opaque.setPixelColor(x, y, QColor(8 * x, 9 * y, 128));
+    QImage empty(9, 7, QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+
+    // What the toolkit's own pixmap of the file draws.
+    auto drawnBy = [](const QImage& source, QSize size) {
+        QImage out(size, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.drawPixmap(QRect(QPoint(0, 0), size), QPixmap::fromImage(source));
+        return out;
+    };
+    const QImage* order[] = {&opaque, &ragged, &empty, &ragged, &opaque, &empty};
+    for (const QImage* source : order) {
+        SCOPED_TRACE(source->width());
+        ASSERT_TRUE(source->save(dir.path() + "/p.png"));
+        Picture p;
+        ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &p));
+        EXPECT_EQ(p.widthPx(), source->width());
+        EXPECT_EQ(render(p, source->size()), drawnBy(*source, source->size()));
+        EXPECT_EQ(render(p, source->size() * 2), drawnBy(*source, source->size() * 2));
+        EXPECT_EQ(p.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QPixmap::fromImage(*source).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace nb {
 
 // A picture built into the program (button faces, title cards, ...), by its resource name.
-// Each call gives a picture of its own.
+// Each call gives a picture of its own, whose pixels follow the screen it is painted on.
 Picture artwork(const QString& name);
 
 }  // namespace nb

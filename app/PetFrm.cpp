@@ -117,6 +117,8 @@ void PetFrm::layoutControls() {
         m.button.on.mouseDown = [this, k](int, int, int) { MenuButton_MouseDown(k); };
         m.button.on.mouseUp = [this, k](int, int, int) { MenuButton_MouseUp(k); };
     }
+    for (Image* button : {&File, &Edit, &Help, &Food, &Sleep, &Happy, &Health})
+        button->setDimWhenDisabled(true);
     Edit.setEnabled(false);
     File.on.click = [this] { File_Click(); };
     Edit.on.click = [this] { Edit_Click(); };
@@ -143,6 +145,7 @@ void PetFrm::layoutControls() {
     Age.setAlignment(Qt::AlignCenter);
     Age.setFont({QStringLiteral("Times New Roman"), 15.75, true});
     Age.setWordWrap(false);
+    Age.setShrinkToFit(true);  // a long life's age still shows whole
     Age.setCaption(QStringLiteral("0"));
     Age.setToolTip(QStringLiteral("Age"));
 }
@@ -181,7 +184,7 @@ void PetFrm::Form_Load() {
     Sleep.setPicture(sleepn.picture());
     Happy.setPicture(happyn.picture());
     Health.setPicture(healthn.picture());
-    PetDog.initDir = services().appDir;
+    PetDog.initDir = services().petsDir.isEmpty() ? services().appDir : services().petsDir;
     Amin = 1;
     Amax = 5;
     Smin = 1;
@@ -357,6 +360,10 @@ Label& PetFrm::SoundSlot(int k) {
 int PetFrm::age() const { return ival(Age.caption()); }
 
 int PetFrm::maxAge() const { return ival(Age.tag()); }
+
+bool PetFrm::dead() const {
+    return !Dead.picture().isNull() && Pet.picture() == Dead.picture();
+}
 
 void PetFrm::SetTimers(bool on) {
     Timer1.setEnabled(on);

@@ -127,6 +127,7 @@ public:
     // Shared small steps.
     int age() const;
     int maxAge() const;
+    bool dead() const;        // the pet shows the dead picture
     void SetTimers(bool on);  // all four, in order
     void StartLife();  // the four timers as a new or loaded pet starts them
     void Die();        // the dead picture, the timers and care buttons off

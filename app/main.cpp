@@ -8,6 +8,7 @@
 #include "BuiltinArt.h"
 #include "PetFrm.h"
 #include "Program.h"
+#include "Surroundings.h"
 #include "toolkit/QtServices.h"
 
 int main(int argc, char* argv[]) {
@@ -16,8 +17,10 @@ int main(int argc, char* argv[]) {
     // arena keeps each of them from holding pages of its own all day.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    nb::chooseQtPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
+    QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     // The layout was made for these faces; map them to metric-compatible fonts we ship with.
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
@@ -29,7 +32,9 @@ int main(int argc, char* argv[]) {
     nb::QtModal modal;
     nb::QtSound sound;
     nb::QtShell shell;
-    nb::Services services{random, clock, dialogs, modal, sound, shell, QApplication::applicationDirPath()};
+    const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
+    nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
+    services.petsDir = places.petsFolder;
     nb::Program program(services);
     QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
     program.petFrm().show();

@@ -85,7 +85,7 @@ void launchGame(PetFrm& pet, Form& game, Image& title, int cardWidth, int cardHe
     game.showModal();
 
     // A pet that died while the game was up stays dead.
-    if (pet.Pet.picture() == pet.Dead.picture() && !pet.Dead.picture().isNull()) return;
+    if (pet.dead()) return;
     pet.SetTimers(true);
 }
 

@@ -41,7 +41,8 @@ void PetFrm::Timer1_Timer() {
 }
 
 void PetFrm::Timer2_Timer() {
-    if (maxAge() <= age()) {
+    const bool oldAge = maxAge() <= age();
+    if (oldAge) {
         Age.setCaption(Age.tag());
         Die();  // Edit keeps its state here
     }
@@ -75,7 +76,15 @@ void PetFrm::Timer2_Timer() {
     }
     if (Tired.height() > kRestCap) {
         Tired.setHeight(kRestCap);
-        Sleep_Click();
+        // A dead pet neither falls asleep nor wakes: it keeps its picture, and its buttons and
+        // timers stay off. While a game is up, going to sleep must not start the animation and
+        // the sounds behind the game window; the game's end starts them.
+        if (!oldAge && !dead()) {
+            const bool animating = Timer3.enabled(), sounding = Timer4.enabled();
+            Sleep_Click();
+            if (!animating) Timer3.setEnabled(false);
+            if (!sounding) Timer4.setEnabled(false);
+        }
     }
 
     if (Joy.height() > kFloor) lower(Joy, 10);

@@ -1,5 +1,7 @@
 #include "CharacterFiles.h"
 
+#include <QFileInfo>
+
 namespace nb {
 
 QStringList characterPictureFiles(const QString& petExt, const QString& otherExt) {
@@ -25,6 +27,30 @@ QStringList characterSoundFiles() {
                           "soundfly"})
         names << QString::fromLatin1(n) + QStringLiteral(".wav");
     return names;
+}
+
+QString sharperTwinPath(const QString& picturePath) {
+    const qsizetype slash = picturePath.lastIndexOf(u'/');
+    const qsizetype dot = picturePath.lastIndexOf(u'.');
+    const qsizetype at = dot > slash ? dot : picturePath.size();
+    return picturePath.left(at) + QStringLiteral("@2x") + picturePath.mid(at);
+}
+
+bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out) {
+    QImage image;
+    if (!Picture::readImage(path, &image)) return false;
+    if (screenRatio > 1.0) {
+        const QString twin = sharperTwinPath(path);
+        QImage sharp;
+        if (QFileInfo::exists(twin) && Picture::readImage(twin, &sharp) && sharp.size() == image.size() * 2) {
+            sharp.setDevicePixelRatio(2.0);
+            *out = Picture::fromImage(sharp);
+            return true;
+        }
+    }
+    image.setDevicePixelRatio(1.0);
+    *out = Picture::fromImage(image);
+    return true;
 }
 
 }  // namespace nb

@@ -3,11 +3,20 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/toolkit/Picture.h"
+
 namespace nb {
 
 // Every picture a loading reads, each once, in the order the loading first reads it.
 QStringList characterPictureFiles(const QString& petExt, const QString& otherExt);
 // The nineteen sound files, in the order of their labels.
 QStringList characterSoundFiles();
+
+// A picture's twin for sharp screens, of exactly twice its size: "c3.png" beside "c3@2x.png".
+QString sharperTwinPath(const QString& picturePath);
+// Reads a character's picture. Only for a screen whose pixel ratio is above 1 is its twin read
+// too, and used in its place when it is exactly twice the size (the picture keeps its size);
+// without a usable twin the picture is the file's own. Fails only as reading the picture fails.
+bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out);
 
 }  // namespace nb

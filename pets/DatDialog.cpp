@@ -1,7 +1,9 @@
 #include "DatDialog.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
+#include "CharacterFiles.h"
 #include "CharacterRecord.h"
 #include "NewName.h"
 #include "StatusBar.h"
@@ -86,14 +88,18 @@ void DatDialog::ShowFolder(const QString& folder) {
     setRecord(*record);
 
     Picture preview;
-    if (!Picture::load(folder + Slash + QStringLiteral("preview.") + PetExt, &preview)) return NoPetState();
+    if (!loadCharacterPicture(folder + Slash + QStringLiteral("preview.") + PetExt,
+                              qGuiApp->devicePixelRatio(), &preview))
+        return NoPetState();
     Preview.setPicture(preview);
     setWidth(Preview.width() <= kPreviewRoom ? kNarrowWidth : Preview.width() - kPreviewRoom + kNarrowWidth);
 
     // A character in a root folder is shown at rest rather than by its preview.
     if (folder.endsWith(u'/')) {
         Picture standard;
-        if (!Picture::load(folder + QStringLiteral("standard.") + PetExt, &standard)) return NoPetState();
+        if (!loadCharacterPicture(folder + QStringLiteral("standard.") + PetExt, qGuiApp->devicePixelRatio(),
+                                  &standard))
+            return NoPetState();
         Preview.setPicture(standard);
     }
     Desc.setCaption(PetDesc);

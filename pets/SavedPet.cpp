@@ -1,4 +1,5 @@
 // Saving the living pet to a file of the user's choice and loading one back.
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -41,6 +42,8 @@ void PetFrm::SavePet_Click() {
     SetTimers(false);
 
     QString fileName;
+    // The user's own pets folder is made the first time it is needed.
+    QDir().mkpath(PetDog.initDir);
     const std::optional<QString> chosen = services().dialogs.saveFile(this, PetDog.filter, PetDog.initDir);
     if (chosen && !chosen->isEmpty()) {
         fileName = *chosen;
@@ -102,6 +105,7 @@ void PetFrm::LoadPet_Click() {
         if (wasAlive) SetTimers(true);
     };
 
+    QDir().mkpath(PetDog.initDir);
     const std::optional<QString> chosen = services().dialogs.openFile(this, PetDog.filter, PetDog.initDir);
     if (!chosen) return carryOn();
 

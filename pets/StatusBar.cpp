@@ -1,8 +1,10 @@
 #include "StatusBar.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
+#include "CharacterFiles.h"
 #include "CharacterRecord.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -39,7 +41,7 @@ void StatusBar::AddOne() {
 
 bool StatusBar::loadInto(Image& target, const QString& fileName) {
     Picture picture;
-    if (!Picture::load(Paath + Slash + fileName, &picture)) return false;
+    if (!loadCharacterPicture(Paath + Slash + fileName, qGuiApp->devicePixelRatio(), &picture)) return false;
     target.setPicture(picture);
     return true;
 }

@@ -10,6 +10,7 @@ packages=(
   qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox
+  dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
 )
 
 missing=()

@@ -3,7 +3,14 @@
 # under a virtual display instead, saves a screenshot and says where.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/build.sh"
+# Quiet unless something goes wrong: the build's output is shown only when it fails.
+log=$(mktemp)
+if ! "$here/scripts/build.sh" >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 program="$here/build/bin/nestorby"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -11,10 +18,23 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 
 shot="$here/build/nestorby-screenshot.png"
+# No desktop session here, so no runtime folder either: the program gets a private one.
+runtime=$(mktemp -d)
+chmod 0700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 display=:$(( 90 + RANDOM % 9 ))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" "${pid:-}" 2>/dev/null || true' EXIT
+# The program goes before its display does, or it would complain of a lost X server.
+stop() {
+  if [ -n "${pid:-}" ]; then
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  fi
+  kill "$xvfb" 2>/dev/null
+  rm -rf "$runtime"
+}
+trap 'stop || true' EXIT
 for _ in $(seq 50); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY=$display "$program" &
 pid=$!

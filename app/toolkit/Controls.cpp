@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +12,9 @@
 namespace nb {
 
 namespace {
+
+// How much of a disabled button's picture shows through onto the window.
+constexpr double kDimmedOpacity = 0.35;
 
 QPoint twipsOf(const QPointF& p) {
     return QPoint(static_cast<int>(p.x()) * kTwipsPerPixel, static_cast<int>(p.y()) * kTwipsPerPixel);
@@ -110,6 +114,7 @@ Image::Image(Form* form, bool stretch) : Control(form), stretch_(stretch) {
     }
     attach(new ControlWidget(form->widget(), on, [this](QPainter& p) {
         if (picture_.isNull()) return;
+        if (drawnDimmed()) p.setOpacity(kDimmedOpacity);
         if (stretch_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             picture_.draw(p, widget_->rect());
@@ -136,9 +141,17 @@ void Image::setPicture(const Picture& p) {
 }
 
 void Image::setEnabled(bool v) {
+    const bool wasDimmed = drawnDimmed();
     enabled_ = v;
-    // A disabled picture passes the mouse to its window, and is not greyed.
+    // A disabled picture passes the mouse to its window.
     if (widget_) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !v);
+    if (widget_ && drawnDimmed() != wasDimmed) widget_->update();
+}
+
+void Image::setDimWhenDisabled(bool dim) {
+    const bool wasDimmed = drawnDimmed();
+    dimWhenDisabled_ = dim;
+    if (widget_ && drawnDimmed() != wasDimmed) widget_->update();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,7 +177,7 @@ Label::Label(Form* form) : Control(form) {
             p.setPen(Qt::black);
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
-        p.setFont(font_.toFont());
+        p.setFont(fittedFont());
         p.setPen(foreColor_);
         int flags = static_cast<int>(alignment_);
         if (wordWrap_) flags |= Qt::TextWordWrap;
@@ -206,6 +219,25 @@ void Label::setBorder(bool single) {
 void Label::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
     if (widget_) widget_->update();
+}
+
+void Label::setShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    if (widget_) widget_->update();
+}
+
+QFont Label::fittedFont() const {
+    QFont f = font_.toFont();
+    if (!shrinkToFit_ || caption_.isEmpty()) return f;
+    // The room between the border's inner margins, as the painting leaves it, less a pixel
+    // on each side so that no digit touches the edge.
+    const int room = px(width_) - (border_ ? 4 : 0) - 2;
+    auto width = [&](const QFont& font) {
+        const QFontMetrics m(font);
+        return std::max(m.horizontalAdvance(caption_), m.boundingRect(caption_).width());
+    };
+    while (f.pixelSize() > 1 && width(f) > room) f.setPixelSize(f.pixelSize() - 1);
+    return f;
 }
 
 void Label::setEnabled(bool v) {
@@ -407,6 +439,7 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::setEnabled(bool on) {
+    if (on == enabled_) return;
     enabled_ = on;
     if (on && interval_ > 0) timer_.start(interval_);
     else timer_.stop();

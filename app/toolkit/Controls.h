@@ -83,11 +83,15 @@ public:
     void setPicture(const Picture& p);
     bool stretch() const { return stretch_; }
     void setEnabled(bool v) override;
+    // A button draws its picture faded while disabled; the picture it holds stays the same.
+    void setDimWhenDisabled(bool dim);
+    bool drawnDimmed() const { return dimWhenDisabled_ && !enabled_; }
     MouseEvents on;
 
 private:
     Picture picture_;
     bool stretch_;
+    bool dimWhenDisabled_ = false;
 };
 
 struct FontSpec {
@@ -110,6 +114,9 @@ public:
     void setAlignment(Qt::Alignment a);
     void setBorder(bool single);
     void setWordWrap(bool wrap);
+    // A caption wider than the box is drawn in a font small enough to show it whole.
+    void setShrinkToFit(bool shrink);
+    QFont fittedFont() const;
     void setEnabled(bool v) override;
     MouseEvents on;
 
@@ -120,6 +127,7 @@ public:
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool border_ = false;
     bool wordWrap_ = true;
+    bool shrinkToFit_ = false;
 
 private:
     QString caption_;
@@ -221,8 +229,11 @@ public:
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
-    // Enabling (again) restarts the count.
+    // Enabling a stopped timer starts its count; enabling a running one leaves its count alone,
+    // so only disabling and enabling again restarts it.
     void setEnabled(bool on);
+    // Milliseconds until the next tick, or -1 while the timer is not counting.
+    int remainingTime() const { return timer_.remainingTime(); }
     const QString& tag() const { return tag_; }
     void setTag(const QString& t) { tag_ = t; }
     std::function<void()> onTimer;

@@ -1,12 +1,12 @@
 #include "FolderLists.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -183,24 +183,19 @@ DriveListBox::DriveListBox(Form* form) : Control(form) {
 }
 
 void DriveListBox::refresh() {
-    std::vector<Volume> found;
-    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
-        if (!s.isValid() || !s.isReady() || !QFileInfo(s.rootPath()).isDir()) continue;
-        const QString root = s.rootPath();
-        if (std::any_of(found.begin(), found.end(), [&](const Volume& v) { return v.root == root; }))
-            continue;
-        found.push_back({root, s.name()});
-    }
-    std::sort(found.begin(), found.end(), [](const Volume& a, const Volume& b) { return a.root < b.root; });
+    std::vector<Volume> found = mountedVolumes();
+    std::erase_if(found, [](const Volume& v) { return !QFileInfo(v.root).isDir(); });
     volumes_ = std::move(found);
 
     const QSignalBlocker quiet(combo_);
     combo_->clear();
     const QIcon icon = combo_->style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const Volume& v : volumes_) {
-        combo_->addItem(icon, v.name.isEmpty() ? v.root : v.root + QStringLiteral("  [") + v.name + u']');
+        combo_->addItem(icon, volumeCaption(v));
         combo_->setItemData(combo_->count() - 1, v.root, Qt::ToolTipRole);
     }
+    // The drop-down may be wider than the box, so that no name is cut short.
+    combo_->view()->setMinimumWidth(combo_->view()->sizeHintForColumn(0) + 8);
     select();
 }
 

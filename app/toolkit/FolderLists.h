@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Controls.h"
+#include "Volumes.h"
 
 class QListWidget;
 class QComboBox;
@@ -53,10 +54,7 @@ class DriveListBox : public Control {
 public:
     explicit DriveListBox(Form* form);
 
-    struct Volume {
-        QString root;  // the folder it is mounted on
-        QString name;  // its label, possibly empty
-    };
+    using Volume = nb::Volume;
 
     // The root folder of the volume chosen; empty until one is.
     const QString& drive() const { return drive_; }
@@ -66,7 +64,7 @@ public:
     // The root of the listed volume that holds a folder: the one mounted deepest on its path;
     // empty when none does.
     QString volumeOf(const QString& folder) const;
-    // The mounted volumes that are ready, by root folder.
+    // The mounted volumes a file manager would show (see desktopVolumes), by root folder.
     const std::vector<Volume>& volumes() const { return volumes_; }
     // What choosing a line of the drop-down does.
     void choose(int index);

@@ -1,10 +1,15 @@
 #pragma once
 // A picture with identity: copies share one loaded image, and two pictures are equal only
 // when they are the very same loaded image (or both empty). Pixels are never compared.
+//
+// A picture has a size in logical pixels, which is all that layout ever sees. Its pixels may be
+// finer: a file read at twice the resolution, or artwork drawn from its source at whatever pixel
+// ratio the screen it is painted on asks for. Either way it stays one picture.
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +20,13 @@ public:
     Picture() = default;
     explicit Picture(const QPixmap& pixmap);
 
+    // The image's device pixel ratio gives the picture's size: an image of 80 x 60 pixels at
+    // ratio 2 is a 40 x 30 picture that a sharp screen shows with all its pixels.
+    static Picture fromImage(const QImage& image);
+    // Artwork drawn by the program: `pixelsAt` gives the whole picture at a pixel size, and is
+    // asked once for each pixel size a screen needs, when the picture is first painted there.
+    static Picture drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt);
+
     // Reads a picture file; anything that is not a readable image of at most kMaxSide pixels a
     // side gives an empty picture and false.
     static bool load(const QString& path, Picture* out, QString* error = nullptr);
@@ -23,13 +35,16 @@ public:
     static constexpr int kMaxSide = 4096;
 
     bool isNull() const { return !d_; }
-    // The whole picture (the icon, for instance); drawing goes through draw().
+    // The whole picture at one pixel per logical pixel (the icon, for instance); drawing goes
+    // through draw().
     QPixmap pixmap() const;
     int widthPx() const { return d_ ? d_->size.width() : 0; }
     int heightPx() const { return d_ ? d_->size.height() : 0; }
-    // The part of the picture that can show anything; outside it every pixel is transparent.
+    // The part of the picture that can show anything, in logical pixels; outside it every pixel
+    // is transparent.
     QRect visibleRect() const;
-    // Draws the picture into a rectangle of the given size at its top left (scaled to fill it).
+    // Draws the picture into a rectangle of the given size at its top left (scaled to fill it),
+    // with as many pixels as the painter's device has for it.
     void draw(QPainter& painter, const QRect& target) const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
@@ -38,19 +53,23 @@ private:
     // A picture read from a file keeps, row by row, only the run from its first to its last
     // pixel that is not fully transparent: a character's frames share a large canvas around a
     // smaller, rounded creature, and a day-long program should not hold the empty rest. A
-    // picture made from a pixmap (the built-in faces) keeps that pixmap.
+    // picture made from a pixmap keeps that pixmap; drawn artwork keeps what it was drawn at.
     struct Row {
         quint16 start = 0;   // first kept pixel, from the picture's left
         quint16 length = 0;  // kept pixels, which follow the previous row's in pixels
     };
     struct Data {
-        QPixmap whole;
-        QSize size;
-        std::vector<Row> rows;     // from the first to the last row with a kept pixel
-        std::vector<QRgb> pixels;  // premultiplied, the kept runs one after another
-        QRect held;                // the rectangle around every kept pixel
+        QSize size;     // logical pixels
+        QPixmap whole;  // made from a pixmap, at the pixmap's own pixel ratio
+        // Read from a file: the kept runs, in the image's own pixels.
+        std::vector<Row> rows;                  // from the first to the last row with a kept pixel
+        std::vector<QRgb> pixels;               // premultiplied, the kept runs one after another
+        QRect held;                             // the rectangle around every kept pixel
+        qreal ratio = 1;                        // the image's pixels per logical pixel
+        std::function<QImage(QSize)> pixelsAt;  // drawn artwork only
+        mutable std::vector<QPixmap> rendered;  // drawn artwork, one per pixel size
+        const QPixmap& renderedAt(QSize pixels) const;
     };
-    explicit Picture(const QImage& image);
     // Lays the kept runs out, transparent around them, in a buffer reused from one drawing to
     // the next, and gives the rectangle of the picture that it holds.
     static const QImage& unpack(const Data& d, QRect* held);

@@ -79,7 +79,8 @@ struct Services {
     Modal& modal;
     Sound& sound;
     Shell& shell;
-    QString appDir;  // the program's own folder, without a separator at its end
+    QString appDir;   // the program's own folder, without a separator at its end
+    QString petsDir;  // where the Save and Load dialog opens; empty: the program's folder
 };
 
 }  // namespace nb

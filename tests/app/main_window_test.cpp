@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include "app/PetFrm.h"
+#include "games/GameWindows.h"
 #include "support/FakeServices.h"
 
 namespace nb::test {
@@ -139,6 +143,81 @@ TEST(MainWindow, ButtonFaces) {
     p.Sleep.setPicture(p.sleepu.picture());
     p.Buttons(5);
     EXPECT_EQ(p.Sleep.picture(), p.sleepu.picture());
+}
+
+// What the window shows of a control, on the window's own background.
+QImage shotOf(PetFrm& p, const Control& c) {
+    return p.widget()->grab(QRect(px(c.left()), px(c.top()), px(c.width()), px(c.height()))).toImage();
+}
+
+// The darkness of a picture on white: 0 for a white one.
+double ink(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+    return sum / (image.width() * image.height());
+}
+
+TEST(MainWindow, AgeShowsWholeHoweverOld) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    const int fullSize = p.Age.fittedFont().pixelSize();
+    for (const char* age : {"0", "999", "12346", "20160", "99999", "2147483647"}) {
+        SCOPED_TRACE(age);
+        p.Age.setCaption(QString::fromLatin1(age));
+        const QImage shot = shotOf(p, p.Age);
+        ASSERT_GT(shot.width(), 6);
+        // The digits are drawn, and the columns just inside the border stay clear of them: the
+        // number is not cut off on either side.
+        EXPECT_GT(ink(shot.copy(3, 1, shot.width() - 6, shot.height() - 2)), 0.0);
+        for (int x : {1, 2, shot.width() - 3, shot.width() - 2}) {
+            for (int y = 1; y < shot.height() - 1; ++y)
+                ASSERT_GE(qGray(shot.pixel(x, y)), 160) << "column " << x << ", row " << y;
+        }
+    }
+    // Short ages keep the full size, five digits stay large enough to read.
+    p.Age.setCaption(QStringLiteral("999"));
+    EXPECT_EQ(p.Age.fittedFont().pixelSize(), fullSize);
+    p.Age.setCaption(QStringLiteral("99999"));
+    EXPECT_LT(p.Age.fittedFont().pixelSize(), fullSize);
+    EXPECT_GE(p.Age.fittedFont().pixelSize(), 13);
+}
+
+TEST(MainWindow, DisabledPictureButtonsAreFadedButKeepTheirPictures) {
+    Fixture f;
+    PetFrm& p = f.pet();
+    struct Button {
+        Image& button;
+        Image& face;
+    };
+    const Button buttons[] = {{p.File, p.fileu},    {p.Edit, p.editu},   {p.Help, p.helpu},
+                              {p.Food, p.foodn},    {p.Sleep, p.sleepn}, {p.Happy, p.happyn},
+                              {p.Health, p.healthn}};
+    for (const Button& b : buttons) {
+        b.button.setEnabled(true);
+        const double normal = ink(shotOf(p, b.button));
+        b.button.setEnabled(false);
+        const double faded = ink(shotOf(p, b.button));
+        EXPECT_GT(faded, 0.1 * normal);
+        EXPECT_LT(faded, 0.6 * normal);
+        // The faces are still told apart by the picture each button holds.
+        EXPECT_EQ(b.button.picture(), b.face.picture());
+    }
+    p.Form_MouseMove(0, 10, 10);
+    EXPECT_TRUE(p.ShowsSleepFace());
+    EXPECT_EQ(p.Food.picture(), p.foodn.picture());
+
+    // A game's disabled pictures are drawn as they are.
+    ZapFrm& zap = f.program->zapFrm();
+    Image& monster = zap.Monster(0);
+    monster.setPicture(p.foodn.picture());
+    auto shot = [&] {
+        return zap.widget()->grab(QRect(px(monster.left()), px(monster.top()), 41, 41)).toImage();
+    };
+    monster.setEnabled(true);
+    const QImage enabled = shot();
+    monster.setEnabled(false);
+    EXPECT_TRUE(shot() == enabled);
 }
 
 TEST(MainWindow, MinimiseShowsTheProgramNameInTheTaskbar) {

@@ -4,16 +4,52 @@
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
+
+#include "app/BuiltinArt.h"
 
 namespace nb::test {
 namespace {
 
-QImage render(const Picture& p, QSize size) {
-    QImage out(size, QImage::Format_ARGB32);
+// Draws a picture into a box of the given logical size on a device of the given pixel ratio and
+// returns the device's pixels.
+QImage render(const Picture& p, QSize size, qreal ratio = 1) {
+    QImage out((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::transparent);
     QPainter painter(&out);
     p.draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    out.setDevicePixelRatio(1);
     return out;
+}
+
+// How far two images of one size differ, on average per channel (alpha included).
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+// Sum of squared steps between neighbouring pixels: a sharp edge is one big step, the same edge
+// blurred by upscaling is two small ones, so sharper pixels score higher.
+double edgeEnergy(const QImage& image) {
+    double sum = 0;
+    auto luma = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) * (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p)) / 255.0 + 0.5 * qAlpha(p);
+    };
+    for (int y = 0; y + 1 < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const double here = luma(x, y);
+            sum += std::pow(luma(x + 1, y) - here, 2) + std::pow(luma(x, y + 1) - here, 2);
+        }
+    return sum;
 }
 
 // A picture keeps only what lies inside its transparent margin, yet has its full size and
@@ -77,7 +113,58 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
         EXPECT_EQ(render(p, source->size() * 2), drawnBy(*source, source->size() * 2));
         EXPECT_EQ(p.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                   QPixmap::fromImage(*source).toImage().convertToFormat(QImage::Format_ARGB32));
+        // The same pixels as a picture of half the size shows every one of them on a sharp screen.
+        if (source->width() % 2 == 0 && source->height() % 2 == 0) {
+            QImage fine = *source;
+            fine.setDevicePixelRatio(2);
+            const Picture sharp = Picture::fromImage(fine);
+            EXPECT_EQ(render(sharp, source->size() / 2, 2), drawnBy(*source, source->size()));
+        }
     }
+}
+
+// On a screen of ratio 2 a built-in picture is drawn afresh with four times the pixels: it is the
+// same picture as at ratio 1 (shrunk back, it matches), yet it holds detail that the 1x picture
+// blown up does not. Picture identity does not change with the pixels it is shown with.
+TEST(Picture, BuiltInArtIsDrawnForTheScreensPixelRatio) {
+    for (const char* name : {"foodn", "fileu", "title_whack"}) {
+        SCOPED_TRACE(name);
+        const Picture art = artwork(QString::fromLatin1(name));
+        const Picture same = art;
+        const QSize size(art.widthPx(), art.heightPx());
+        ASSERT_FALSE(size.isEmpty());
+        const QImage one = render(art, size);
+        const QImage two = render(art, size, 2);
+        ASSERT_EQ(two.size(), size * 2);
+        EXPECT_EQ(art.widthPx(), size.width());  // the layout size stays
+        EXPECT_TRUE(same == art);
+
+        const QImage blownUp = one.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shrunk = two.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(shrunk, one), 6.0);
+        EXPECT_GT(meanDifference(two, blownUp), 2 * meanDifference(shrunk, one));
+        EXPECT_GT(edgeEnergy(two), 1.3 * edgeEnergy(blownUp));
+        // Drawing again at ratio 1 still gives the build's own pixels.
+        EXPECT_EQ(render(art, size), one);
+    }
+}
+
+// A picture read at twice its size shows every pixel on a sharp screen and keeps its own size.
+TEST(Picture, FinePixelsKeepTheLogicalSize) {
+    QImage fine(8, 6, QImage::Format_ARGB32);
+    fine.fill(Qt::transparent);
+    for (int y = 1; y < 5; ++y)
+        for (int x = 3; x < 7; ++x) fine.setPixelColor(x, y, QColor(20 * x, 30 * y, 100));
+    fine.setDevicePixelRatio(2);
+    const Picture p = Picture::fromImage(fine);
+    EXPECT_EQ(p.widthPx(), 4);
+    EXPECT_EQ(p.heightPx(), 3);
+    QImage expected = fine;
+    expected.setDevicePixelRatio(1);
+    EXPECT_EQ(render(p, {4, 3}, 2), expected);
+    EXPECT_EQ(p.pixmap().size(), QSize(4, 3));
+    // What a new frame repaints is told in logical pixels.
+    EXPECT_EQ(p.visibleRect(), QRect(1, 0, 3, 3));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // What the pet costs while it lives: an animation step, a sound step, a needs tick, and the
-// loading of a whole character.
+// loading of a whole character (run with QT_SCALE_FACTOR=2 for a sharp screen, which reads @2x
+// twins); and what the start-up window's built-in pictures cost when first painted at a ratio.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
 
+#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
 #include "pets/StatusBar.h"
 #include "support/FakeServices.h"
@@ -85,6 +88,24 @@ void BM_LoadCharacter(benchmark::State& state) {
     state.SetLabel(folder.toStdString());
 }
 BENCHMARK(BM_LoadCharacter)->Unit(benchmark::kMillisecond);
+
+// Every picture the main window shows at start-up, made and painted once at ratio arg / 100: at
+// 100 the build's PNGs are decoded, at any other ratio the SVGs are rendered.
+void BM_StartUpArtFirstPaint(benchmark::State& state) {
+    const qreal ratio = state.range(0) / 100.0;
+    const char* const names[] = {"foodn", "sleepn", "happyn", "healthn", "fileu", "editu",
+                                 "helpu", "MUp",    "XUp",    "Sun",     "clock"};
+    QImage device(QSize(400, 400) * ratio, QImage::Format_ARGB32_Premultiplied);
+    device.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter painter(&device);
+        for (const char* name : names) {
+            const Picture art = artwork(QString::fromLatin1(name));
+            art.draw(painter, QRect(0, 0, art.widthPx(), art.heightPx()));
+        }
+    }
+}
+BENCHMARK(BM_StartUpArtFirstPaint)->Arg(100)->Arg(125)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nb::test

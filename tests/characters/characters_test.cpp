@@ -105,6 +105,36 @@ double changedShare(const QImage& a, const QImage& b)
     return double(changed) / (a.width() * a.height());
 }
 
+// How far two images of one size differ, on average per channel and pixel (0 to 255).
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+// Sum of squared steps between neighbouring pixels: an edge drawn crisply is one big step, the
+// same edge blurred by upscaling is two small ones.
+double edgeEnergy(const QImage& image)
+{
+    double sum = 0;
+    auto level = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAlpha(p) * (0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p)) / 255.0 + 0.5 * qAlpha(p);
+    };
+    for (int y = 0; y + 1 < image.height(); ++y)
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const double here = level(x, y);
+            sum += std::pow(level(x + 1, y) - here, 2) + std::pow(level(x, y + 1) - here, 2);
+        }
+    return sum;
+}
+
 struct Wav {
     QString problem;
     int format = 0, channels = 0, rate = 0, bits = 0;
@@ -322,6 +352,31 @@ TEST_P(Character, SoundsArePlainAudibleUnclippedPcm)
     }
 }
 
+// Sharp screens get a twin of every picture with twice the pixels each way. It must be the same
+// picture (shrunk back it matches the 1x one) and really drawn at that size: its edges are
+// crisper than the 1x picture blown up, which is all an upscaled copy could offer.
+TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize)
+{
+    QStringList names = petPictures() + QStringList{"preview"};
+    for (const SizeRule& rule : gameSizes())
+        names += rule.names;
+    double twinEdges = 0, blownUpEdges = 0;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage one = load(GetParam(), name);
+        const QImage twin = load(GetParam(), name + "@2x");
+        ASSERT_FALSE(twin.isNull()) << "no @2x twin";
+        ASSERT_EQ(twin.size(), one.size() * 2);
+        const QImage shrunk = twin.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Tiny sprites are fitted afresh at each size, so their edges fall a little differently.
+        EXPECT_LT(meanDifference(shrunk, one), std::max(one.width(), one.height()) < 32 ? 16.0 : 10.0)
+            << "the twin is not the same picture";
+        twinEdges += edgeEnergy(twin);
+        blownUpEdges += edgeEnergy(one.scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    EXPECT_GT(twinEdges, 1.3 * blownUpEdges);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Character, ::testing::ValuesIn(kShipped.begin(), kShipped.end()),
                          [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
@@ -349,7 +404,7 @@ TEST(ShippedCharacters, DrawingAgainGivesTheSameFiles)
     QProcess gen;
     gen.start(QStringLiteral(NESTORBY_MAKECHAR),
               {"--source", QStringLiteral(NESTORBY_CHARACTER_SOURCES), "--out", out.path()});
-    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_TRUE(gen.waitForFinished(300000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
     for (const QString& ch : kShipped) {
         const QDir fresh(QDir(out.path()).filePath(ch));

@@ -87,9 +87,10 @@ start_program() {
 }
 
 # create_pet FOLDER-TYPE-AHEAD NAME: New Pet through the chooser and the name dialog, as a user
-# does it: F, N, into "characters" and the character's folder, Create, the name, Enter.
+# does it: F, N, into "characters" and the character's folder, Create, the name, Enter. Clicks
+# follow QT_SCALE_FACTOR (a whole number) when the screen is scaled.
 create_pet() {
-  local letter=$1 name=$2 chooser geo cx cy
+  local letter=$1 name=$2 chooser geo cx cy s=${QT_SCALE_FACTOR:-1}
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
   wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
@@ -98,7 +99,7 @@ create_pet() {
   chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
   geo=$(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
   read -r cx cy <<<"$geo"
-  xdotool mousemove $((cx + 60)) $((cy + 60))
+  xdotool mousemove $((cx + 60 * s)) $((cy + 60 * s))
   xdotool windowfocus "$chooser" 2>/dev/null
   # The folder list's type-ahead joins letters typed within 0.4 s: a pause between folders.
   xdotool key c Return
@@ -106,7 +107,7 @@ create_pet() {
   xdotool key "$letter" Return
   sleep 0.6
   # "Create  Current  Pet" lies at 2325,2775 twips, 2265 x 390.
-  xdotool mousemove $((cx + 230)) $((cy + 198)) click 1
+  xdotool mousemove $((cx + 230 * s)) $((cy + 198 * s)) click 1
   wait_for xdotool search --onlyvisible --name '^Name Your Pet$' || fail "Create opened no name dialog"
   xdotool windowfocus "$(xdotool search --onlyvisible --name '^Name Your Pet$' | head -n 1)" 2>/dev/null
   xdotool type --delay 20 "$name"

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
 # 171 x 235 start-up picture), asks to stay above other windows, and F and H pop up menus.
+# Under QT_SCALE_FACTOR (a whole number) the window is that many times larger on the screen,
+# and its screenshots are named after the scale.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 start_display
+scale=${QT_SCALE_FACTOR:-1}
+shot=startup
+[ "$scale" = 1 ] || shot="startup-x$scale"
 
 start=$(date +%s%N)
-"$program" >"$artifacts/startup.log" 2>&1 &
+"$program" >"$artifacts/$shot.log" 2>&1 &
 app_pid=$!
 wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
 mapped=$(date +%s%N)
@@ -15,9 +20,10 @@ echo "window mapped $(( (mapped - start) / 1000000 )) ms after launch"
 win=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
 
 size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = "451x272" ] || fail "main window is $size, expected 451x272"
+expected="$((451 * scale))x$((272 * scale))"
+[ "$size" = "$expected" ] || fail "main window is $size, expected $expected"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window does not ask to stay above others"
-import -window root "$artifacts/startup.png"
+import -window root "$artifacts/$shot.png"
 
 before=$(mapped_windows | wc -l)
 more_windows() { [ "$(mapped_windows | wc -l)" -gt "$before" ]; }
@@ -27,7 +33,7 @@ popup_check() {
   xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   xdotool key --window "$win" "$key"
   wait_for more_windows || fail "key $key popped up no menu"
-  import -window root "$artifacts/startup-menu-$key.png"
+  import -window root "$artifacts/$shot-menu-$key.png"
   xdotool key Escape
   wait_for no_more_windows || fail "the $key menu did not close"
 }

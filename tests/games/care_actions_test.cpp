@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -143,25 +146,87 @@ TEST(CareAction, YoungPetIsHeldAtFifteenHundredAfterTheReward) {
     EXPECT_EQ(f.meters(), (std::array<int, 4>{1500, 1500, 1500, 1500}));
 }
 
+struct DeathInGame {
+    const char* name;
+    const char* age;
+    const char* neglect;
+    std::array<int, 4> meters;
+};
+
 TEST(CareAction, PetThatDiesDuringAGameStaysStill) {
+    const DeathInGame cases[] = {
+        // Neglected for four life ticks: the next one kills it. Unlike old age, the needs tick
+        // after the game does not stop the timers again by itself.
+        {"neglect", "10", "4", {150, 150, 150, 150}},
+        // The needs tick after the game finds it dead of old age with its rest over the cap.
+        {"old age, rested past the cap", "99", "0", {150, 2600, 2000, 2000}},
+    };
+    for (const DeathInGame& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrownPet f;
+        ASSERT_TRUE(f.loaded);
+        PetFrm& p = f.pet();
+        ASSERT_EQ(p.maxAge(), 100);
+        p.Age.setCaption(QString::fromLatin1(c.age));
+        f.setMeters(c.meters[0], c.meters[1], c.meters[2], c.meters[3]);
+        p.Clock.setTag(QString::fromLatin1(c.neglect));
+        f.random.push({GrownPet::drawFor(2, false)});
+        f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
+        f.modal.push([&](Form& game) {
+            p.Timer1_Timer();  // the life clock runs on during the game
+            ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
+            game.hide();
+        });
+        p.Food_Click();
+        EXPECT_EQ(p.Pet.picture(), p.Dead.picture());
+        EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
+        EXPECT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Happy.enabled() || p.Health.enabled());
+        EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+    }
+}
+
+TEST(CareAction, GameEndedMidMinuteLeavesThePetsMinuteRunning) {
     GrownPet f;
     ASSERT_TRUE(f.loaded);
     PetFrm& p = f.pet();
-    // Neglected for four life ticks: the next one kills it. Unlike old age, the needs tick
-    // after the game does not stop the timers again by itself.
-    f.setMeters(150, 150, 150, 150);
-    p.Clock.setTag(QStringLiteral("4"));
-    f.random.push({GrownPet::drawFor(2, false)});
+    f.random.fallback = 0.5;  // whatever the game's own set-up draws
+    // A short minute keeps the test short; the game ends halfway into it.
+    constexpr int kMinute = 2000;
+    p.Timer1.setInterval(kMinute);
+    QElapsedTimer sinceMinuteStarted;
+    sinceMinuteStarted.start();
+    f.random.push({GrownPet::drawFor(1, true)});  // Memory: the needs tick runs on as well
     f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
     f.modal.push([&](Form& game) {
-        p.Timer1_Timer();  // the life clock runs on during the game
-        ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
+        QEventLoop playing;
+        QTimer::singleShot(kMinute / 2, &playing, &QEventLoop::quit);
+        playing.exec();
         game.hide();
     });
-    p.Food_Click();
-    EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
-    EXPECT_FALSE(p.Food.enabled());
-    EXPECT_EQ(p.Hungry.height(), 150 + 500 - 30);  // the finished game is still paid
+    p.Happy_Click();
+    ASSERT_EQ(p.Age.caption(), QStringLiteral("10"));
+    EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
+    // Neither the life tick nor the needs tick starts its count again.
+    EXPECT_LE(p.Timer1.remainingTime(), kMinute / 2 + 5);
+    EXPECT_LE(p.Timer2.remainingTime(), 5000 - kMinute / 2 + 5);
+    // The animation and the sounds play no part in what follows.
+    p.Timer3.setEnabled(false);
+    p.Timer4.setEnabled(false);
+
+    // The pet turns one minute older when its minute is over, not a minute after the game.
+    QEventLoop waiting;
+    qint64 tickedAt = -1;
+    const std::function<void()> lifeTick = p.Timer1.onTimer;
+    p.Timer1.onTimer = [&] {
+        tickedAt = sinceMinuteStarted.elapsed();
+        lifeTick();
+        waiting.quit();
+    };
+    QTimer::singleShot(4 * kMinute, &waiting, &QEventLoop::quit);
+    waiting.exec();
+    EXPECT_EQ(p.Age.caption(), QStringLiteral("11"));
+    EXPECT_GE(tickedAt, kMinute - 5);
+    EXPECT_LT(tickedAt, kMinute + kMinute / 2);  // a minute restarted by the game ends here
 }
 
 struct CardEnding {

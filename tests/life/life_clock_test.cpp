@@ -7,7 +7,6 @@
 namespace nb::test {
 namespace {
 
-// A grown, awake pet outside any game, meters set by the test.
 // A grown, awake pet outside any game; no character is needed for the clock.
 struct Grown : LivingPet {
     Grown() : LivingPet(10, false) {
@@ -121,6 +120,57 @@ TEST(NeedsTick, DeathByAgeStillLowersOnceWithoutHourRules) {
     EXPECT_TRUE(p.Edit.enabled());
     EXPECT_EQ(p.Hungry.height(), 1970);  // no noon rule: the timer of the animation is off
     EXPECT_EQ(p.Tired.height(), 1980);
+}
+
+struct RestCapCase {
+    const char* name;
+    bool oldAge;  // the tick finds the maximum age reached
+    bool asleep;
+    bool gameUp;  // the animation and sound timers are off, the life and needs timers run
+};
+
+TEST(NeedsTick, RestCapNeitherRevivesADeadPetNorStartsTimersBehindAGame) {
+    const RestCapCase cases[] = {
+        {"dies asleep", true, true, false},
+        {"dies awake", true, false, false},
+        {"dies asleep during a game", true, true, true},
+        {"dies awake during a game", true, false, true},
+        {"wakes during a game", false, true, true},
+        {"falls asleep during a game", false, false, true},
+    };
+    for (const RestCapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grown f;
+        PetFrm& p = f.pet();
+        f.random.fallback = 0.5;
+        p.Edit.setEnabled(true);
+        if (c.asleep) p.Sleep_Click();
+        ASSERT_EQ(p.Asleep(), c.asleep);
+        if (c.gameUp) {
+            p.Timer3.setEnabled(false);
+            p.Timer4.setEnabled(false);
+        }
+        if (c.oldAge) p.Age.setCaption(p.Age.tag());
+        // Over the cap after this tick's change: +150 asleep, -20 awake.
+        p.Tired.setHeight(c.asleep ? 2400 : 2600);
+
+        p.Timer2_Timer();
+
+        EXPECT_EQ(p.Tired.height(), 2500);
+        EXPECT_TRUE(p.Edit.enabled());
+        if (c.oldAge) {
+            EXPECT_EQ(p.Pet.picture(), p.Dead.picture());
+            EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
+            EXPECT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Happy.enabled() || p.Health.enabled());
+            EXPECT_EQ(p.Asleep(), c.asleep);  // neither woken nor put to bed
+            EXPECT_EQ(p.ShowsWakeFace(), c.asleep);
+        } else {
+            EXPECT_EQ(p.Asleep(), !c.asleep);
+            EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, false, false}));
+            EXPECT_EQ(p.Food.enabled(), c.asleep);  // a woken pet can be fed again
+            EXPECT_EQ(p.Health.enabled(), c.asleep);
+        }
+    }
 }
 
 TEST(LifeTick, AgeRisesAndDeathByAgeCapsIt) {

@@ -12,9 +12,13 @@ using Living = LivingPet;
 TEST(Sleep, GoingToSleepAndWakingUp) {
     Living f;
     PetFrm& p = f.pet();
+    p.Timer3.setInterval(4000);  // an idle pause has just begun
     p.Timer4.setInterval(3333);
     f.random.push({0.5, 0.5});  // the sound step's pause and slot
     p.Sleep_Click();
+    // Both counts start again: the sleeping row in 50 ms, the next snore in 2.4 s.
+    EXPECT_LE(p.Timer3.remainingTime(), 50);
+    EXPECT_LE(p.Timer4.remainingTime(), 2400);
     EXPECT_TRUE(p.Asleep());
     EXPECT_EQ(p.Sleep.picture(), p.waken.picture());
     EXPECT_EQ(p.Sleep.toolTip(), "Fatigue (Wake Up)");

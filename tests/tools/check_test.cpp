@@ -97,6 +97,40 @@ TEST(Check, UnreadableDataFile) {
     }
 }
 
+// Twins for sharp screens are optional; one that a loading would pass over is reported, in
+// loading order, without failing the check (the character still loads).
+TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
+    QTemporaryDir dir;
+    const QString c = dir.path() + "/c";
+    writeCharacter(c);
+    auto twin = [&](const QString& name, QSize size) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(c + "/" + name));
+    };
+    const QSize standard = QImage(c + "/standard.png").size(), a1 = QImage(c + "/a1.png").size();
+    twin("standard@2x.png", standard * 2);
+    twin("a1@2x.png", a1 * 2 + QSize(0, 1));
+    QFile broken(c + "/food1@2x.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    const CheckRun r = check({c});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.mid(17), (QStringList{QStringLiteral("wrong size @2x: a1@2x.png is %1x%2, not %3x%4")
+                                              .arg(2 * a1.width())
+                                              .arg(2 * a1.height() + 1)
+                                              .arg(2 * a1.width())
+                                              .arg(2 * a1.height()),
+                                          "unreadable @2x: food1@2x.png"}));
+
+    const QString out = dir.path() + "/sheet2x.png";
+    const CheckRun sheet = check({"--sheet2x", out, c});
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_FALSE(QImage(out).isNull());
+}
+
 TEST(Check, ContactSheet) {
     QTemporaryDir dir;
     writeCharacter(dir.path() + "/c");

@@ -3,6 +3,7 @@
 //
 //   nestorby-check FOLDER               the record, then one line per problem
 //   nestorby-check --sheet OUT.png FOLDER   draws every picture of the character on one sheet
+//   nestorby-check --sheet2x OUT.png FOLDER the same with the pictures' @2x twins for sharp screens
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,7 +18,10 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: nestorby-check FOLDER\n       nestorby-check --sheet OUT.png FOLDER\n", stderr);
+    std::fputs(
+        "usage: nestorby-check FOLDER\n       nestorby-check --sheet OUT.png FOLDER\n"
+        "       nestorby-check --sheet2x OUT.png FOLDER\n",
+        stderr);
     return 2;
 }
 
@@ -27,8 +31,11 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString sheet;
-    if (!args.isEmpty() && args.first() == QStringLiteral("--sheet")) {
+    bool twins = false;
+    if (!args.isEmpty() &&
+        (args.first() == QStringLiteral("--sheet") || args.first() == QStringLiteral("--sheet2x"))) {
         if (args.size() != 3) return usage();
+        twins = args.first() == QStringLiteral("--sheet2x");
         sheet = args[1];
         args = args.mid(2);
     }
@@ -47,7 +54,7 @@ int main(int argc, char* argv[]) {
         // Only the sheet draws text, and text needs the toolkit's fonts.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error)) {
+        if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error, twins)) {
             std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
             return 1;
         }
@@ -70,6 +77,20 @@ int main(int argc, char* argv[]) {
         if (!readable(name)) {
             out << "missing: " << name << '\n';
             problems = true;
+        }
+    }
+    // A twin for sharp screens is optional, but one that the loading would pass over is worth
+    // knowing about; like a missing sound, it does not stop the character from loading.
+    for (const QString& name : pictures) {
+        const QString twin = nb::sharperTwinPath(name);
+        QImage one, sharp;
+        if (!QFile::exists(folder + slash + twin) || !nb::Picture::readImage(folder + slash + name, &one))
+            continue;
+        if (!nb::Picture::readImage(folder + slash + twin, &sharp)) {
+            out << "unreadable @2x: " << twin << '\n';
+        } else if (sharp.size() != one.size() * 2) {
+            out << "wrong size @2x: " << twin << " is " << sharp.width() << 'x' << sharp.height() << ", not "
+                << 2 * one.width() << 'x' << 2 * one.height() << '\n';
         }
     }
     for (int c = 0; c < 10; ++c) {

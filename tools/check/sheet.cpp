@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QRegularExpression>
@@ -71,18 +72,24 @@ struct Cell {
     QImage img;
     bool missing = false;
     bool broken = false;
+    QSize wanted;             // a twin for sharp screens that is not twice its picture's size
     int w = 0, h = 0;         // size of the drawn area (picture, plus zoom if small)
 };
 
-Cell loadCell(const QDir& dir, const QString& name, const QString& ext)
+Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twins)
 {
     Cell c;
-    c.file = name + QLatin1Char('.') + ext;
+    c.file = name + (twins ? QStringLiteral("@2x.") : QStringLiteral(".")) + ext;
     const QString path = dir.filePath(c.file);
     if (!QFileInfo::exists(path)) {
         c.missing = true;
     } else if (!c.img.load(path)) {
         c.broken = true;
+    } else if (twins) {
+        c.img.setDevicePixelRatio(1);  // shown pixel for pixel, like every other picture here
+        const QSize one = QImageReader(dir.filePath(name + QLatin1Char('.') + ext)).size();
+        if (one.isValid() && c.img.size() != one * 2)
+            c.wanted = one * 2;
     }
     if (c.missing || c.broken) {
         c.w = c.h = kMissing;
@@ -131,7 +138,7 @@ QList<QPair<QString, QString>> readPetDat(const QDir& dir)
 } // namespace
 
 bool drawContactSheet(const QString& folder, const QString& petExt, const QString& otherExt, const QString& outPng,
-                      QString* error)
+                      QString* error, bool twins)
 {
     const QDir dir(folder);
     if (!dir.exists()) {
@@ -169,8 +176,8 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
             QList<Cell> row;
             int rw = kRowLabel, rh = 0;
             for (const QString& n : r.names) {
-                Cell c = loadCell(dir, n, r.pet ? petExt : otherExt);
-                missingCount += (c.missing || c.broken) ? 1 : 0;
+                Cell c = loadCell(dir, n, r.pet ? petExt : otherExt, twins);
+                missingCount += (c.missing || c.broken || c.wanted.isValid()) ? 1 : 0;
                 const int cw = std::max(c.w, lfm.horizontalAdvance(c.file)) + 2 * kPad;
                 rw += cw;
                 rh = std::max(rh, c.h + 2 * kPad + kLabel);
@@ -204,7 +211,8 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
     p.setPen(QColor(0x60, 0x60, 0x68));
     QString sub = QDir::cleanPath(dir.absolutePath());
     if (missingCount)
-        sub += QStringLiteral("   (%1 missing or unreadable)").arg(missingCount);
+        sub += twins ? QStringLiteral("   (%1 @2x pictures missing, unreadable or of the wrong size)").arg(missingCount)
+                     : QStringLiteral("   (%1 missing or unreadable)").arg(missingCount);
     p.drawText(QPoint(kPad * 2 + QFontMetrics(headFont).horizontalAdvance(petName) + 16, 30), sub);
     int x = kPad * 2;
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
@@ -272,13 +280,16 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
                     }
                 }
                 p.setFont(labelFont);
-                p.setPen(c.missing || c.broken ? QColor(0xd0, 0x10, 0x10) : QColor(0x30, 0x30, 0x38));
+                const bool bad = c.missing || c.broken || c.wanted.isValid();
+                p.setPen(bad ? QColor(0xd0, 0x10, 0x10) : QColor(0x30, 0x30, 0x38));
                 const int ly = y + rh - kLabel + 12;
                 p.drawText(QRect(cx, ly - 11, cw, 14), Qt::AlignHCenter | Qt::AlignTop, c.file);
                 if (!(c.missing || c.broken)) {
-                    p.setPen(QColor(0x90, 0x90, 0x98));
-                    p.drawText(QRect(cx, ly + 2, cw, 14), Qt::AlignHCenter | Qt::AlignTop,
-                               QStringLiteral("%1×%2").arg(c.img.width()).arg(c.img.height()));
+                    p.setPen(bad ? QColor(0xd0, 0x10, 0x10) : QColor(0x90, 0x90, 0x98));
+                    QString size = QStringLiteral("%1×%2").arg(c.img.width()).arg(c.img.height());
+                    if (c.wanted.isValid())
+                        size += QStringLiteral(", not %1×%2").arg(c.wanted.width()).arg(c.wanted.height());
+                    p.drawText(QRect(cx, ly + 2, cw, 14), Qt::AlignHCenter | Qt::AlignTop, size);
                 }
                 cx += cw;
             }

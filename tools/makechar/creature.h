@@ -46,13 +46,14 @@ struct Extras {
 // 100 units tall before the pose moves it.
 void drawCreature(QPainter& p, const Look& look, const Pose& pose);
 
-// The pet pose on a transparent canvas of the given size, feet resting near the bottom.
-QImage renderPet(const Look& look, const Pose& pose, const Extras& extras, QSize canvas);
+// The pet pose on a transparent canvas of the given size, feet resting near the bottom. Scale 2
+// draws the same picture with twice the pixels each way, for sharp screens.
+QImage renderPet(const Look& look, const Pose& pose, const Extras& extras, QSize canvas, int scale);
 
 // The pet pose cropped to its drawn pixels and fitted, centred, into a square of side px.
 // keepTop < 1 keeps only that upper share of the pet: at tiny sizes a head reads better than a
 // whole body shrunk to a smudge.
-QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop = 1.0);
+QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop, int scale);
 
 // Scale the creature is drawn at on the standard pet canvas.
 double petScale(const Look& look);

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -51,16 +52,26 @@ void checkPetDat(const QString& path)
     }
 }
 
+// Every picture is drawn twice: name.png, and name@2x.png with twice the pixels each way for
+// sharp screens, drawn afresh at that size rather than blown up.
 struct Writer {
     QDir dir;
     int count = 0;
-    void png(const QString& name, const QImage& img)
+    void save(const QString& file, const QImage& img)
     {
-        if (img.isNull())
-            throw std::runtime_error(QStringLiteral("nothing drawn for %1").arg(name).toStdString());
-        const QString path = dir.filePath(name + ".png");
+        const QString path = dir.filePath(file);
         if (!img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
             throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
+    }
+    void png(const QString& name, const std::function<QImage(int scale)>& draw)
+    {
+        const QImage one = draw(1), two = draw(2);
+        if (one.isNull() || two.isNull())
+            throw std::runtime_error(QStringLiteral("nothing drawn for %1").arg(name).toStdString());
+        if (two.size() != one.size() * 2)
+            throw std::runtime_error(QStringLiteral("%1@2x is not twice the size of %1").arg(name).toStdString());
+        save(name + ".png", one);
+        save(name + "@2x.png", two);
         ++count;
     }
 };
@@ -90,7 +101,7 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
 
     const QSize canvas(160, 160);
     for (const Frame& f : petFrames(look))
-        w.png(f.name, renderPet(look, f.pose, f.extras, canvas));
+        w.png(f.name, [&](int scale) { return renderPet(look, f.pose, f.extras, canvas, scale); });
 
     {
         Pose wave = standingPose(look);
@@ -104,19 +115,19 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         e.sparkles = 3;
         e.sparklePhase = 0.1;
         e.flower = true;
-        w.png("preview", renderPet(look, wave, e, QSize(176, 160)));
+        w.png("preview", [&](int scale) { return renderPet(look, wave, e, QSize(176, 160), scale); });
     }
 
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("egg%1").arg(i + 1), drawEgg(look, i, canvas));
+        w.png(QStringLiteral("egg%1").arg(i + 1), [&](int scale) { return drawEgg(look, i, canvas, scale); });
 
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("memory%1").arg(i + 1), drawMemoryCard(look, i, 60));
-    w.png("gobbles", drawItem(look.gobbles, look, 21));
+        w.png(QStringLiteral("memory%1").arg(i + 1), [&](int scale) { return drawMemoryCard(look, i, 60, scale); });
+    w.png("gobbles", [&](int scale) { return drawItem(look.gobbles, look, 21, scale); });
     for (int i = 0; i < 3; ++i)
-        w.png(QStringLiteral("pacpet%1").arg(i + 1), drawItem(look.pacpet[i], look, 40));
+        w.png(QStringLiteral("pacpet%1").arg(i + 1), [&](int scale) { return drawItem(look.pacpet[i], look, 40, scale); });
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("food%1").arg(i + 1), drawItem(look.whack[i], look, 60));
+        w.png(QStringLiteral("food%1").arg(i + 1), [&](int scale) { return drawItem(look.whack[i], look, 60, scale); });
 
     // The maze walkers: front, back and profile views.
     for (const auto& [suffix, side, line] : {std::tuple{"big", 44, 1.3}, std::tuple{"little", 18, 2.4}}) {
@@ -125,30 +136,30 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         p.armL = p.armR = 30;
         // The fox's head and ears are what make it a fox; in a maze cell that is all there is room for.
         const double keep = side < 24 && look.species == "fox" ? 0.6 : 1.0;
-        w.png(QStringLiteral("south%1").arg(suffix), renderSprite(look, p, side, keep));
+        w.png(QStringLiteral("south%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         p.yaw = 180;
-        w.png(QStringLiteral("north%1").arg(suffix), renderSprite(look, p, side, keep));
+        w.png(QStringLiteral("north%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         p.yaw = 90;
         p.footR = 4;
-        const QImage east = renderSprite(look, p, side, keep);
-        w.png(QStringLiteral("east%1").arg(suffix), east);
-        w.png(QStringLiteral("west%1").arg(suffix), east.mirrored(true, false));
+        w.png(QStringLiteral("east%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
+        w.png(QStringLiteral("west%1").arg(suffix),
+              [&](int scale) { return renderSprite(look, p, side, keep, scale).mirrored(true, false); });
     }
 
     for (int i = 0; i < 3; ++i)
-        w.png(QStringLiteral("monster%1").arg(i + 1), drawMonster(look, i, 26));
+        w.png(QStringLiteral("monster%1").arg(i + 1), [&](int scale) { return drawMonster(look, i, 26, scale); });
     {
         Pose shooter = standingPose(look);
         shooter.armL = shooter.armR = 155;
         shooter.lookY = -1;
         shooter.mouth = Mouth::Open;
         shooter.line = 1.4;
-        w.png("centipet", renderSprite(look, shooter, 41));
+        w.png("centipet", [&](int scale) { return renderSprite(look, shooter, 41, 1.0, scale); });
     }
-    w.png("boom", drawBoom(26));
-    w.png("petboom", drawPetBoom(look, 41));
-    w.png("bullet", drawShot(look.bullet, look, 16));
-    w.png("mbullet", drawShot(look.monsterBullet, look, 16));
+    w.png("boom", [](int scale) { return drawBoom(26, scale); });
+    w.png("petboom", [&](int scale) { return drawPetBoom(look, 41, scale); });
+    w.png("bullet", [&](int scale) { return drawShot(look.bullet, look, 16, scale); });
+    w.png("mbullet", [&](int scale) { return drawShot(look.monsterBullet, look, 16, scale); });
     {
         Pose scared = standingPose(look);
         scared.eyes = Eyes::Wide;
@@ -156,10 +167,10 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         scared.armL = scared.armR = 120;
         scared.line = 1.3;
         scared.tail = 20;
-        w.png("dodge", renderSprite(look, scared, 46));
+        w.png("dodge", [&](int scale) { return renderSprite(look, scared, 46, 1.0, scale); });
     }
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("block%1").arg(i + 1), drawBlock(look.blocks[i], look, 51));
+        w.png(QStringLiteral("block%1").arg(i + 1), [&](int scale) { return drawBlock(look.blocks[i], look, 51, scale); });
 
     QString err;
     const QStringList wavs = writeSounds(look, w.dir.path(), &err);

@@ -1,0 +1,50 @@
+#pragma once
+// What the program decides about its surroundings before any window exists: where its own
+// files are, where the user's saved pets go, and which window system to speak to.
+#include <QByteArray>
+#include <QString>
+
+namespace nb {
+
+struct ProgramFolder {
+    QString path;            // without a separator at its end
+    bool installed = false;  // found under ../share/nestorby rather than beside the binary
+};
+
+// The folder holding help.html and the shipped characters: beside the binary (a build tree or a
+// copy the user unpacked somewhere), or ../share/nestorby when installed. Falls back to the
+// binary's own folder when neither holds them.
+ProgramFolder findProgramFolder(const QString& binaryDir);
+
+// $XDG_DATA_HOME, or ~/.local/share when it is unset or not an absolute path.
+QString dataHome(const QString& xdgDataHome, const QString& home);
+
+// Where the Save and Load dialog opens: the program's folder while the user can write there
+// (a build tree, a portable copy), otherwise the user's own pets folder under dataHome. An
+// installed program folder belongs to the package manager and never counts as writable.
+QString petsFolder(const ProgramFolder& program, bool programFolderWritable, const QString& dataHome);
+
+// The Qt platform to ask for at start-up, or empty to leave Qt's own choice. A Wayland
+// compositor ignores a native window's wish to stay on top and its position, so in a Wayland
+// session with an X server at hand (XWayland) the program talks X, falling back to Wayland
+// should that server not answer. A platform the user chose always wins.
+QByteArray qtPlatformFor(const QByteArray& qtQpaPlatform, const QByteArray& waylandDisplay,
+                         const QByteArray& display);
+
+}  // namespace nb
+
+namespace nb {
+
+struct Places {
+    QString programFolder;
+    QString petsFolder;
+};
+
+// The program's folder and the pets folder for a program started from binaryDir, by this
+// user in this environment.
+Places findPlaces(const QString& binaryDir);
+
+// Sets QT_QPA_PLATFORM as qtPlatformFor decides; call before the application object exists.
+void chooseQtPlatform();
+
+}  // namespace nb

@@ -1,0 +1,109 @@
+#include "app/Surroundings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/PetFrm.h"
+#include "support/FakeServices.h"
+#include "support/LivingPet.h"
+
+namespace nb::test {
+namespace {
+
+void touch(const QString& path) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+TEST(Surroundings, ProgramFolderBesideTheBinaryOrInstalledUnderShare) {
+    struct Case {
+        const char* what;
+        QStringList files;  // relative to a prefix; a trailing "/" makes a folder
+        QString expected;   // relative to the prefix
+        bool installed;
+    };
+    const Case cases[] = {
+        {"build tree", {"bin/help.html", "bin/characters/"}, "bin", false},
+        {"portable copy with characters only", {"bin/characters/"}, "bin", false},
+        {"installed", {"share/nestorby/help.html", "share/nestorby/characters/"}, "share/nestorby", true},
+        {"installed, characters only", {"share/nestorby/characters/"}, "share/nestorby", true},
+        {"a copy beside the binary wins", {"bin/help.html", "share/nestorby/help.html"}, "bin", false},
+        {"nothing anywhere", {"share/other/help.html"}, "bin", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir prefix;
+        QDir().mkpath(prefix.filePath("bin"));
+        for (const QString& f : c.files) {
+            if (f.endsWith(u'/'))
+                QDir().mkpath(prefix.filePath(f));
+            else
+                touch(prefix.filePath(f));
+        }
+        const ProgramFolder found = findProgramFolder(prefix.filePath("bin"));
+        EXPECT_EQ(found.path, QDir::cleanPath(prefix.filePath(c.expected))) << c.what;
+        EXPECT_EQ(found.installed, c.installed) << c.what;
+    }
+}
+
+TEST(Surroundings, PetsGoWhereTheUserCanWrite) {
+    const ProgramFolder portable{QStringLiteral("/opt/pet/bin"), false};
+    const ProgramFolder installed{QStringLiteral("/usr/share/nestorby"), true};
+    const QString data = QStringLiteral("/home/ann/.local/share");
+    EXPECT_EQ(petsFolder(portable, true, data), "/opt/pet/bin");
+    EXPECT_EQ(petsFolder(portable, false, data), "/home/ann/.local/share/nestorby/pets");
+    // Even root, who can write there, keeps pets out of the package manager's folders.
+    EXPECT_EQ(petsFolder(installed, true, data), "/home/ann/.local/share/nestorby/pets");
+
+    EXPECT_EQ(dataHome(QStringLiteral("/data/ann/"), QStringLiteral("/home/ann")), "/data/ann");
+    EXPECT_EQ(dataHome(QString(), QStringLiteral("/home/ann")), "/home/ann/.local/share");
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    EXPECT_EQ(dataHome(QStringLiteral("rel/data"), QStringLiteral("/home/ann")), "/home/ann/.local/share");
+}
+
+TEST(Surroundings, WaylandSessionsTalkToXWaylandWhenThereIsOne) {
+    struct Case {
+        const char *qpa, *wayland, *display, *expected;
+    };
+    const Case cases[] = {
+        {"", "wayland-0", ":0", "xcb;wayland"},  // Wayland session with XWayland
+        {"", "wayland-0", "", ""},               // no X server: native Wayland
+        {"", "", ":0", ""},                      // an X session: Qt's own choice
+        {"", "", "", ""},
+        {"wayland", "wayland-0", ":0", ""},  // the user's choice stands
+        {"offscreen", "", ":0", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qtPlatformFor(c.qpa, c.wayland, c.display), QByteArray(c.expected))
+            << c.qpa << " | " << c.wayland << " | " << c.display;
+}
+
+TEST(Surroundings, SaveAndLoadOpenInThePetsFolderMadeWhenFirstNeeded) {
+    Fixture f;
+    const QString pets = f.dir.filePath(QStringLiteral("data/nestorby/pets"));
+    f.services.petsDir = pets;
+    EXPECT_EQ(f.pet().PetDog.initDir, pets);
+
+    LivingPet living;
+    living.pet().PetsName.setCaption(QStringLiteral("Rex"));
+    const QString folder = living.dir.filePath(QStringLiteral("data/nestorby/pets"));
+    living.pet().PetDog.initDir = folder;
+    living.dialogs.files.push_back(std::nullopt);
+    living.pet().SavePet_Click();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    ASSERT_EQ(living.dialogs.fileFolders.size(), 1);
+    EXPECT_EQ(living.dialogs.fileFolders.back(), folder);
+
+    QDir(folder).removeRecursively();
+    living.dialogs.files.push_back(std::nullopt);
+    living.dialogs.answers.push_back(vbNo);  // no saving before loading
+    living.pet().LoadPet_Click();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(living.dialogs.fileFolders.back(), folder);
+}
+
+}  // namespace
+}  // namespace nb::test

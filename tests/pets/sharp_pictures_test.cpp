@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "app/PetFrm.h"
+#include "pets/CharacterFiles.h"
+#include "support/FakeServices.h"
+
+namespace nb::test {
+namespace {
+
+const QColor kPlain(200, 30, 30), kLeft(30, 30, 200), kRight(30, 180, 60);
+
+// The picture as a sharp screen of ratio 2 shows it, one image pixel per device pixel.
+QImage onSharpScreen(const Picture& p) {
+    QImage out(p.widthPx() * 2, p.heightPx() * 2, QImage::Format_ARGB32);
+    out.setDevicePixelRatio(2);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    p.draw(painter, QRect(0, 0, p.widthPx(), p.heightPx()));
+    painter.end();
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+// A twin that only a sharp screen could show: its left and right halves differ, and a one-pixel
+// transparent frame puts what is kept at half a logical pixel.
+QImage twinOf(QSize size) {
+    QImage twin(size, QImage::Format_ARGB32);
+    twin.fill(Qt::transparent);
+    QPainter p(&twin);
+    p.fillRect(QRect(1, 1, size.width() / 2 - 1, size.height() - 2), kLeft);
+    p.fillRect(QRect(size.width() / 2, 1, size.width() / 2 - 1, size.height() - 2), kRight);
+    return twin;
+}
+
+void writePlain(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(kPlain);
+    ASSERT_TRUE(image.save(path));
+}
+
+TEST(SharpPictures, TwinNames) {
+    EXPECT_EQ(sharperTwinPath("/chars/Rex/c3.png"), "/chars/Rex/c3@2x.png");
+    EXPECT_EQ(sharperTwinPath("/chars/Rex/standard.gif"), "/chars/Rex/standard@2x.gif");
+    EXPECT_EQ(sharperTwinPath("/chars/v1.2/standard."), "/chars/v1.2/standard@2x.");
+    EXPECT_EQ(sharperTwinPath("/chars/v1.2/noext"), "/chars/v1.2/noext@2x");
+}
+
+// A twin is read only for a sharp screen and only used when it is exactly twice the size; the
+// picture keeps the size of its file either way.
+TEST(SharpPictures, TwinIsUsedOnlyOnSharpScreensAndOnlyAtTwiceTheSize) {
+    QTemporaryDir dir;
+    const QSize one(10, 6);
+    struct Case {
+        const char* what;
+        QSize twin;  // invalid: no twin at all
+        bool garbage;
+        double ratio;
+        bool sharp;
+    };
+    const Case cases[] = {
+        {"no twin, sharp screen", {}, false, 2, false},
+        {"twin, plain screen", {20, 12}, false, 1, false},
+        {"twin, sharp screen", {20, 12}, false, 2, true},
+        {"twin, 150 % screen", {20, 12}, false, 1.5, true},
+        {"twin a pixel too wide", {21, 12}, false, 2, false},
+        {"twin three times the size", {30, 18}, false, 3, false},
+        {"twin that is no picture", {20, 12}, true, 2, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.path() + QStringLiteral("/pic%1.png").arg(n++);
+        writePlain(path, one);
+        if (c.twin.isValid()) {
+            if (c.garbage) {
+                QFile f(sharperTwinPath(path));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("not a picture at all");
+            } else {
+                ASSERT_TRUE(twinOf(c.twin).save(sharperTwinPath(path)));
+            }
+        }
+        Picture p;
+        ASSERT_TRUE(loadCharacterPicture(path, c.ratio, &p));
+        EXPECT_EQ(p.widthPx(), one.width());
+        EXPECT_EQ(p.heightPx(), one.height());
+        const QImage shown = onSharpScreen(p);
+        if (c.sharp) {
+            EXPECT_EQ(shown, twinOf({20, 12}));
+        } else {
+            EXPECT_EQ(shown.pixelColor(0, 0), kPlain);
+            EXPECT_EQ(shown.pixelColor(19, 11), kPlain);
+        }
+    }
+    // Without the picture itself a twin is no use: the loading fails as it always did.
+    ASSERT_TRUE(twinOf({20, 12}).save(dir.path() + QStringLiteral("/alone@2x.png")));
+    Picture p;
+    EXPECT_FALSE(loadCharacterPicture(dir.path() + QStringLiteral("/alone.png"), 2, &p));
+}
+
+// A whole loading, run at whatever ratio the test's screen has (ctest runs it at 1 and at 2):
+// twins of the right size show on a sharp screen, a wrong-size twin is passed over, and the
+// bank's pictures keep their sizes.
+TEST(SharpPictures, LoadingReadsTwinsForTheScreen) {
+    Fixture f;
+    const QString folder = f.dir.path() + QStringLiteral("/sharp");
+    writeCharacter(folder);
+    const QSize standard = QImage(folder + "/standard.png").size();
+    const QSize a1 = QImage(folder + "/a1.png").size();
+    ASSERT_TRUE(twinOf(standard * 2).save(folder + "/standard@2x.png"));
+    ASSERT_TRUE(twinOf(a1 * 2 + QSize(2, 0)).save(folder + "/a1@2x.png"));
+
+    ASSERT_TRUE(loadCharacter(f, folder));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    PetFrm& pet = f.pet();
+    EXPECT_EQ(QSize(pet.Standard.picture().widthPx(), pet.Standard.picture().heightPx()), standard);
+    EXPECT_EQ(QSize(pet.Move1(0).picture().widthPx(), pet.Move1(0).picture().heightPx()), a1);
+
+    const bool sharpScreen = qGuiApp->devicePixelRatio() > 1;
+    const QImage shownStandard = onSharpScreen(pet.Standard.picture());
+    if (sharpScreen)
+        EXPECT_EQ(shownStandard, twinOf(standard * 2));
+    else
+        EXPECT_EQ(shownStandard.pixelColor(0, 0), QImage(folder + "/standard.png").pixelColor(0, 0));
+    const QImage shownA1 = onSharpScreen(pet.Move1(0).picture());
+    EXPECT_EQ(shownA1.pixelColor(0, 0), QImage(folder + "/a1.png").pixelColor(0, 0));
+    EXPECT_EQ(shownA1.pixelColor(shownA1.width() - 1, 0), QImage(folder + "/a1.png").pixelColor(0, 0));
+}
+
+}  // namespace
+}  // namespace nb::test

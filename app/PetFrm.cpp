@@ -2,6 +2,9 @@
 
 #include <QIcon>
 #include <QWidget>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "Program.h"
 #include "BuiltinArt.h"
@@ -375,6 +378,11 @@ void PetFrm::StartLife() {
     Timer3.setInterval(50);
     Timer3.setEnabled(true);
     Timer4.setEnabled(true);
+#ifdef __GLIBC__
+    // A loading decodes every picture at full size before keeping its inner part; hand the
+    // freed pages back instead of holding them for the pet's whole life.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace nb

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "BuiltinArt.h"
 #include "PetFrm.h"
@@ -11,6 +14,11 @@
 #include "toolkit/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // The toolkit's and the sound output's helper threads allocate little; sharing the main
+    // arena keeps each of them from holding pages of its own all day.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     nb::chooseQtPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));

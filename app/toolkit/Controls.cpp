@@ -126,11 +126,18 @@ Image::Image(Form* form, bool stretch) : Control(form), stretch_(stretch) {
 
 void Image::setPicture(const Picture& p) {
     if (p == picture_) return;
+    // Frames of one size differ only where either of them shows something.
+    const bool sameSize = p.widthPx() == picture_.widthPx() && p.heightPx() == picture_.heightPx();
+    const QRect changed = picture_.visibleRect() | p.visibleRect();
     picture_ = p;
     if (!stretch_ && !p.isNull()) {
         setBounds(left_, top_, p.widthPx() * kTwipsPerPixel, p.heightPx() * kTwipsPerPixel);
     }
-    if (widget_) widget_->update();
+    if (!widget_) return;
+    if (!stretch_ && sameSize)
+        widget_->update(changed);
+    else
+        widget_->update();
 }
 
 void Image::setEnabled(bool v) {

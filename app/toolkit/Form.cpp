@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include "Controls.h"
 #include "FormWidget.h"
@@ -111,6 +113,15 @@ void Form::hide() {
     // The window it came from takes the keyboard again, as after any dialog.
     if (owner_ && owner_->visible()) owner_->widget()->activateWindow();
     emit widget_->hidden();
+    if (kind_ == FormKind::Dialog) {
+        // A hidden window would hold its native window and the shared image it paints into
+        // for the rest of the run; the chooser, the loading window and a game are seldom
+        // shown again. Released once the event that hid it is over.
+        QPointer<FormWidget> w = widget_.get();
+        QTimer::singleShot(0, w, [w] {
+            if (w) w->releaseNativeWindow();
+        });
+    }
 }
 
 void Form::noteRestored() {
@@ -142,6 +153,11 @@ void Form::paintGraphics(QPainter& painter, const QRect& pixelRect) {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+void FormWidget::releaseNativeWindow() {
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
+    destroy(true, true);
+}
 
 FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), form_(form) {

@@ -9,6 +9,8 @@ class FormWidget : public QWidget {
     Q_OBJECT
 public:
     FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags);
+    // Gives a hidden window's native window back to the display; showing it makes a new one.
+    void releaseNativeWindow();
 
 signals:
     void hidden();

@@ -8,47 +8,60 @@
 
 namespace nb {
 
-Picture::Picture(const QPixmap& pixmap)
-    : d_(std::make_shared<const Data>(Data{pixmap.deviceIndependentSize().toSize(), pixmap, {}, {}, {}})) {}
-
-namespace {
-// The smallest rectangle outside which every pixel is fully transparent.
-QRect opaqueBounds(const QImage& image) {
-    if (!image.hasAlphaChannel()) return image.rect();
-    const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32);
-    int top = argb.height(), bottom = -1, left = argb.width(), right = -1;
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(row[x]) == 0) continue;
-            top = std::min(top, y);
-            bottom = y;
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    if (bottom < 0) return QRect(0, 0, 1, 1);
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+Picture::Picture(const QPixmap& pixmap) {
+    auto d = std::make_shared<Data>();
+    d->size = pixmap.deviceIndependentSize().toSize();
+    d->whole = pixmap;
+    d_ = std::move(d);
 }
-}  // namespace
 
 Picture Picture::fromImage(const QImage& image) {
     if (image.isNull()) return Picture();
-    const qreal ratio = image.devicePixelRatio();
-    const QRect inner = opaqueBounds(image);
-    QPixmap pixels = QPixmap::fromImage(inner == image.rect() ? image : image.copy(inner));
-    pixels.setDevicePixelRatio(ratio);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto d = std::make_shared<Data>();
+    d->size = image.deviceIndependentSize().toSize();
+    d->ratio = image.devicePixelRatio();
+    const bool alpha = image.hasAlphaChannel();
+    int top = -1, bottom = -1, left = argb.width(), right = 0;
+    std::vector<std::pair<int, int>> runs(static_cast<size_t>(argb.height()), {0, 0});
+    size_t kept = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        int first = 0, last = argb.width() - 1;
+        if (alpha) {
+            while (first <= last && qAlpha(row[first]) == 0) ++first;
+            while (last >= first && qAlpha(row[last]) == 0) --last;
+        }
+        if (first > last) continue;
+        runs[static_cast<size_t>(y)] = {first, last + 1 - first};
+        kept += static_cast<size_t>(last + 1 - first);
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+    }
+    if (top >= 0) {
+        d->held = QRect(left, top, right - left, bottom + 1 - top);
+        d->rows.reserve(static_cast<size_t>(d->held.height()));
+        d->pixels.reserve(kept);
+        for (int y = top; y <= bottom; ++y) {
+            const auto [first, length] = runs[static_cast<size_t>(y)];
+            const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            d->rows.push_back(Row{static_cast<quint16>(first), static_cast<quint16>(length)});
+            d->pixels.insert(d->pixels.end(), row + first, row + first + length);
+        }
+    }
     Picture p;
-    p.d_ = std::make_shared<const Data>(
-        Data{image.deviceIndependentSize().toSize(), pixels, QPointF(inner.topLeft()) / ratio, {}, {}});
+    p.d_ = std::move(d);
     return p;
 }
 
 Picture Picture::drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt) {
     Picture p;
-    p.d_ = std::make_shared<const Data>(Data{size, {}, {}, std::move(pixelsAt), {}});
+    auto d = std::make_shared<Data>();
+    d->size = size;
+    d->pixelsAt = std::move(pixelsAt);
+    p.d_ = std::move(d);
     return p;
 }
 
@@ -68,21 +81,68 @@ const QPixmap& Picture::Data::renderedAt(QSize pixels) const {
     return rendered.back();
 }
 
+const QImage& Picture::unpack(const Data& d, QRect* held) {
+    // One buffer for every picture: drawing a frame allocates nothing once it has grown to
+    // the largest picture shown.
+    static QImage buffer;
+    const QSize need = d.held.size();
+    if (buffer.width() < need.width() || buffer.height() < need.height())
+        buffer = QImage(std::max(buffer.width(), need.width()), std::max(buffer.height(), need.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+    uchar* bits = buffer.bits();
+    const QRgb* from = d.pixels.data();
+    for (int i = 0; i < need.height(); ++i) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + i * buffer.bytesPerLine());
+        const Row& r = d.rows[static_cast<size_t>(i)];
+        if (r.length == 0) {
+            std::fill(line, line + need.width(), 0u);
+            continue;
+        }
+        const int lead = r.start - d.held.left();
+        std::fill(line, line + lead, 0u);
+        std::copy(from, from + r.length, line + lead);
+        std::fill(line + lead + r.length, line + need.width(), 0u);
+        from += r.length;
+    }
+    *held = d.held;
+    return buffer;
+}
+
+QRect Picture::visibleRect() const {
+    if (!d_) return QRect();
+    if (!d_->whole.isNull() || d_->pixelsAt) return QRect(QPoint(0, 0), d_->size);
+    const QRectF held(d_->held);
+    return QRectF(held.topLeft() / d_->ratio, held.size() / d_->ratio).toAlignedRect();
+}
+
 QPixmap Picture::pixmap() const {
     if (!d_) return QPixmap();
     if (d_->pixelsAt) return d_->renderedAt(d_->size);
-    if (d_->offset.isNull() && d_->inner.size() == d_->size) return d_->inner;
+    if (!d_->whole.isNull() && d_->whole.devicePixelRatio() == 1.0) return d_->whole;
+    if (d_->whole.isNull() && d_->ratio == 1.0) {
+        QImage whole(d_->size, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        const QRgb* from = d_->pixels.data();
+        for (size_t i = 0; i < d_->rows.size(); ++i) {
+            const Row& r = d_->rows[i];
+            QRgb* line = reinterpret_cast<QRgb*>(whole.scanLine(d_->held.top() + static_cast<int>(i)));
+            std::copy(from, from + r.length, line + r.start);
+            from += r.length;
+        }
+        return QPixmap::fromImage(std::move(whole));
+    }
+    // Finer pixels are brought down to one per logical pixel.
     QPixmap whole(d_->size);
     whole.fill(Qt::transparent);
     QPainter painter(&whole);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(d_->offset, d_->inner.deviceIndependentSize()), d_->inner,
-                       QRectF(d_->inner.rect()));
+    draw(painter, whole.rect());
     return whole;
 }
 
 void Picture::draw(QPainter& painter, const QRect& target) const {
     if (!d_ || target.isEmpty()) return;
+    const QSize size = d_->size;
     if (d_->pixelsAt) {
         // Drawn artwork gets exactly the device pixels it covers, so it is as sharp as text.
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -92,17 +152,29 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         painter.drawPixmap(QRectF(target), r, QRectF(r.rect()));
         return;
     }
-    if (target.size() == d_->size && d_->inner.devicePixelRatio() == 1.0 &&
-        d_->offset == d_->offset.toPoint()) {
-        painter.drawPixmap(target.topLeft() + d_->offset.toPoint(), d_->inner);
+    if (!d_->whole.isNull()) {
+        if (target.size() == size && d_->whole.devicePixelRatio() == 1.0)
+            painter.drawPixmap(target.topLeft(), d_->whole);
+        else
+            painter.drawPixmap(QRectF(target), d_->whole, QRectF(d_->whole.rect()));
         return;
     }
-    const double sx = double(target.width()) / d_->size.width();
-    const double sy = double(target.height()) / d_->size.height();
-    const QSizeF inner = d_->inner.deviceIndependentSize();
-    const QRectF to(target.left() + d_->offset.x() * sx, target.top() + d_->offset.y() * sy,
-                    inner.width() * sx, inner.height() * sy);
-    painter.drawPixmap(to, d_->inner, QRectF(d_->inner.rect()));
+    if (d_->held.isEmpty()) return;
+    QRect held;
+    const QImage& buffer = unpack(*d_, &held);
+    if (target.size() == size && d_->ratio == 1.0) {
+        painter.drawImage(target.topLeft() + held.topLeft(), buffer, QRect(QPoint(0, 0), held.size()));
+        return;
+    }
+    // Scaled, or finer than a logical pixel, the picture must end at its own edges, not at the
+    // buffer's; the kept rectangle is in the image's pixels.
+    const QImage view(buffer.constBits(), held.width(), held.height(), buffer.bytesPerLine(),
+                      buffer.format());
+    const double sx = double(target.width()) / size.width() / d_->ratio;
+    const double sy = double(target.height()) / size.height() / d_->ratio;
+    const QRectF to(target.left() + held.left() * sx, target.top() + held.top() * sy, held.width() * sx,
+                    held.height() * sy);
+    painter.drawImage(to, view, QRectF(view.rect()));
 }
 
 bool Picture::load(const QString& path, Picture* out, QString* error) {
@@ -124,15 +196,12 @@ bool Picture::readImage(const QString& path, QImage* out, QString* error) {
     // The header's size is checked before any pixel is decoded, so a hostile file cannot make
     // us allocate a huge image.
     const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty())
-        return fail(QStringLiteral("not an image"));
-    if (size.width() > kMaxSide || size.height() > kMaxSide)
-        return fail(QStringLiteral("image too large"));
+    if (!reader.canRead() || !size.isValid() || size.isEmpty()) return fail(QStringLiteral("not an image"));
+    if (size.width() > kMaxSide || size.height() > kMaxSide) return fail(QStringLiteral("image too large"));
     reader.setAllocationLimit(kMaxSide * kMaxSide * 8 / (1024 * 1024) + 1);
     QImage image;
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());
-    if (image.width() > kMaxSide || image.height() > kMaxSide)
-        return fail(QStringLiteral("image too large"));
+    if (image.width() > kMaxSide || image.height() > kMaxSide) return fail(QStringLiteral("image too large"));
     *out = std::move(image);
     return true;
 }

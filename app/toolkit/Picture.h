@@ -6,8 +6,8 @@
 // finer: a file read at twice the resolution, or artwork drawn from its source at whatever pixel
 // ratio the screen it is painted on asks for. Either way it stays one picture.
 #include <QImage>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -40,6 +40,9 @@ public:
     QPixmap pixmap() const;
     int widthPx() const { return d_ ? d_->size.width() : 0; }
     int heightPx() const { return d_ ? d_->size.height() : 0; }
+    // The part of the picture that can show anything, in logical pixels; outside it every pixel
+    // is transparent.
+    QRect visibleRect() const;
     // Draws the picture into a rectangle of the given size at its top left (scaled to fill it),
     // with as many pixels as the painter's device has for it.
     void draw(QPainter& painter, const QRect& target) const;
@@ -47,16 +50,29 @@ public:
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:
-    // Only the part inside the transparent margin is kept: a character's frames share a large
-    // canvas around a smaller creature, and a day-long program should not hold the empty rest.
+    // A picture read from a file keeps, row by row, only the run from its first to its last
+    // pixel that is not fully transparent: a character's frames share a large canvas around a
+    // smaller, rounded creature, and a day-long program should not hold the empty rest. A
+    // picture made from a pixmap keeps that pixmap; drawn artwork keeps what it was drawn at.
+    struct Row {
+        quint16 start = 0;   // first kept pixel, from the picture's left
+        quint16 length = 0;  // kept pixels, which follow the previous row's in pixels
+    };
     struct Data {
-        QSize size;      // logical pixels
-        QPixmap inner;   // the pixels inside the margin, at the pixmap's own pixel ratio
-        QPointF offset;  // where inner starts, in logical pixels
+        QSize size;     // logical pixels
+        QPixmap whole;  // made from a pixmap, at the pixmap's own pixel ratio
+        // Read from a file: the kept runs, in the image's own pixels.
+        std::vector<Row> rows;                  // from the first to the last row with a kept pixel
+        std::vector<QRgb> pixels;               // premultiplied, the kept runs one after another
+        QRect held;                             // the rectangle around every kept pixel
+        qreal ratio = 1;                        // the image's pixels per logical pixel
         std::function<QImage(QSize)> pixelsAt;  // drawn artwork only
         mutable std::vector<QPixmap> rendered;  // drawn artwork, one per pixel size
         const QPixmap& renderedAt(QSize pixels) const;
     };
+    // Lays the kept runs out, transparent around them, in a buffer reused from one drawing to
+    // the next, and gives the rectangle of the picture that it holds.
+    static const QImage& unpack(const Data& d, QRect* held);
     std::shared_ptr<const Data> d_;
 };
 

@@ -1,10 +1,12 @@
+#include "app/toolkit/Picture.h"
+
+#include <gtest/gtest.h>
+
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "app/BuiltinArt.h"
-#include "app/toolkit/Picture.h"
 
 namespace nb::test {
 namespace {
@@ -74,6 +76,53 @@ TEST(Picture, TransparentMarginIsDroppedButNothingShows) {
     EXPECT_EQ(qAlpha(twice.pixel(20, 30)), 0);
 }
 
+// Every kind of picture a character brings draws exactly as its file, at its size and at twice
+// its size, whatever was drawn before it: ragged rows with holes and an empty row between
+// them, a picture without transparency, a picture with nothing visible.
+TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
+    QTemporaryDir dir;
+    QImage ragged(24, 18, QImage::Format_ARGB32);
+    ragged.fill(Qt::transparent);
+    for (int y = 2; y < 16; ++y) {
+        if (y == 9) continue;
+        for (int x = 12 - y / 2; x < 13 + y; x += (y % 3 == 0 ? 2 : 1))
+            if (x < 24) ragged.setPixelColor(x, y, QColor(20 * (y % 12), 9 * x, 255 - 10 * y, 60 + 10 * y));
+    }
+    QImage opaque(31, 27, QImage::Format_RGB32);
+    for (int y = 0; y < opaque.height(); ++y)
+        for (int x = 0; x < opaque.width(); ++x) opaque.setPixelColor(x, y, QColor(8 * x, 9 * y, 128));
+    QImage empty(9, 7, QImage::Format_ARGB32);
+    empty.fill(Qt::transparent);
+
+    // What the toolkit's own pixmap of the file draws.
+    auto drawnBy = [](const QImage& source, QSize size) {
+        QImage out(size, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        painter.drawPixmap(QRect(QPoint(0, 0), size), QPixmap::fromImage(source));
+        return out;
+    };
+    const QImage* order[] = {&opaque, &ragged, &empty, &ragged, &opaque, &empty};
+    for (const QImage* source : order) {
+        SCOPED_TRACE(source->width());
+        ASSERT_TRUE(source->save(dir.path() + "/p.png"));
+        Picture p;
+        ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &p));
+        EXPECT_EQ(p.widthPx(), source->width());
+        EXPECT_EQ(render(p, source->size()), drawnBy(*source, source->size()));
+        EXPECT_EQ(render(p, source->size() * 2), drawnBy(*source, source->size() * 2));
+        EXPECT_EQ(p.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QPixmap::fromImage(*source).toImage().convertToFormat(QImage::Format_ARGB32));
+        // The same pixels as a picture of half the size shows every one of them on a sharp screen.
+        if (source->width() % 2 == 0 && source->height() % 2 == 0) {
+            QImage fine = *source;
+            fine.setDevicePixelRatio(2);
+            const Picture sharp = Picture::fromImage(fine);
+            EXPECT_EQ(render(sharp, source->size() / 2, 2), drawnBy(*source, source->size()));
+        }
+    }
+}
+
 // On a screen of ratio 2 a built-in picture is drawn afresh with four times the pixels: it is the
 // same picture as at ratio 1 (shrunk back, it matches), yet it holds detail that the 1x picture
 // blown up does not. Picture identity does not change with the pixels it is shown with.
@@ -114,6 +163,8 @@ TEST(Picture, FinePixelsKeepTheLogicalSize) {
     expected.setDevicePixelRatio(1);
     EXPECT_EQ(render(p, {4, 3}, 2), expected);
     EXPECT_EQ(p.pixmap().size(), QSize(4, 3));
+    // What a new frame repaints is told in logical pixels.
+    EXPECT_EQ(p.visibleRect(), QRect(1, 0, 3, 3));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void StatusBar::AddOne() {
 
 bool StatusBar::loadInto(Image& target, const QString& fileName) {
     Picture picture;
-    if (!Picture::load(Paath + Slash + fileName, &picture)) return false;
+    if (!Picture::load(Paath + Slash + fileName, &picture, nullptr, &budget_)) return false;
     target.setPicture(picture);
     return true;
 }
@@ -56,6 +56,7 @@ void StatusBar::fail() {
 
 void StatusBar::LoadPet() {
     Timer1.setEnabled(false);
+    budget_ = PictureBudget();
     PetFrm& pet = app.petFrm();
     pet.Food.setEnabled(false);
     pet.Sleep.setEnabled(false);

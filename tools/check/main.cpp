@@ -16,6 +16,22 @@
 
 namespace {
 
+// A text as the terminal may safely show it: control characters (and the backslash that
+// introduces their escapes) are written as escapes, so a data file cannot drive the terminal.
+QString shown(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c.category() == QChar::Other_Format)
+            out += QStringLiteral("\\x%1").arg(uint(u), u > 0xff ? 4 : 2, 16, QLatin1Char('0'));
+        else if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 int usage() {
     std::fputs("usage: nestorby-check FOLDER\n       nestorby-check --sheet OUT.png FOLDER\n", stderr);
     return 2;
@@ -39,7 +55,7 @@ int main(int argc, char* argv[]) {
     QString error;
     const std::optional<nb::CharacterRecord> record = nb::readCharacterRecord(folder, slash, &error);
     if (!record) {
-        std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+        std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(shown(error)));
         return 2;
     }
 
@@ -48,7 +64,7 @@ int main(int argc, char* argv[]) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error)) {
-            std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+            std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(shown(error)));
             return 1;
         }
         return 0;
@@ -56,7 +72,7 @@ int main(int argc, char* argv[]) {
 
     QTextStream out(stdout);
     const auto& names = nb::CharacterRecord::fieldNames();
-    for (int i = 0; i < 17; ++i) out << names[i] << '\t' << record->field(i) << '\n';
+    for (int i = 0; i < 17; ++i) out << names[i] << '\t' << shown(record->field(i)) << '\n';
 
     bool problems = false;
     auto readable = [&](const QString& name) {
@@ -68,8 +84,20 @@ int main(int argc, char* argv[]) {
     pictures << nb::characterPictureFiles(record->PetExt, record->OtherExt);
     for (const QString& name : pictures) {
         if (!readable(name)) {
-            out << "missing: " << name << '\n';
+            out << "missing: " << shown(name) << '\n';
             problems = true;
+        }
+    }
+    // The loading counts every picture it reads against one budget, once for each read.
+    nb::PictureBudget budget;
+    for (const QString& name : nb::characterPictureReads(record->PetExt, record->OtherExt)) {
+        QImage image;
+        QString why;
+        if (!nb::Picture::readImage(folder + slash + name, &image, &why, &budget) &&
+            why == nb::Picture::kOverBudget) {
+            out << "over budget: " << shown(name) << '\n';
+            problems = true;
+            break;
         }
     }
     for (int c = 0; c < 10; ++c) {

@@ -61,6 +61,26 @@ bool complete(const QByteArray& format, const QByteArray& bytes, const QSize& si
     return true;
 }
 
+// A PNG as the reader may safely see it: every chunk must lie within the file (a chunk that
+// claims more made the PNG library allocate and clear that much, however short the file), and
+// text and colour-profile chunks, which are compressed and of no use here, are left out so that
+// none can inflate without bound. Empty when the file is cut short or malformed.
+QByteArray safePng(const QByteArray& bytes) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    QByteArray out = signature;
+    const uchar* b = reinterpret_cast<const uchar*>(bytes.constData());
+    qint64 at = signature.size();
+    while (at + 12 <= bytes.size()) {
+        const qint64 length = qFromBigEndian<quint32>(b + at);
+        if (length > bytes.size() - at - 12) return {};
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type != "tEXt" && type != "zTXt" && type != "iTXt" && type != "iCCP") out += bytes.mid(at, length + 12);
+        at += length + 12;
+        if (type == "IEND") return out;
+    }
+    return {};
+}
+
 }  // namespace
 
 Picture::Picture(const QImage& image) {
@@ -111,8 +131,11 @@ bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, 
         return false;
     };
     if (budget && !budget->take(bytes.size())) return fail(kOverBudget);
+    const bool png = bytes.startsWith("\x89PNG\r\n\x1a\n");
+    const QByteArray data = png ? safePng(bytes) : bytes;
+    if (data.isEmpty()) return fail(QStringLiteral("not an image"));
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
@@ -126,7 +149,7 @@ bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, 
     const int depth = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 decoded = qint64(size.width()) * size.height() * std::max(4, (depth + 7) / 8);
     if (budget && !budget->take(decoded)) return fail(kOverBudget);
-    if (!complete(reader.format(), bytes, size)) return fail(QStringLiteral("truncated"));
+    if (!complete(reader.format(), data, size)) return fail(QStringLiteral("truncated"));
     reader.setAllocationLimit(int(qint64(kMaxSide) * kMaxSide * 8 / (1024 * 1024) + 1));
     QImage image;
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());

@@ -294,6 +294,12 @@ TEST(Pictures, UnreadablePicturesAreRefused) {
     EXPECT_EQ(p.widthPx(), 8);
     EXPECT_FALSE(Picture::load(write("text.png", "just some text"), &p));
     EXPECT_FALSE(Picture::load(write("cut.png", png.left(png.size() / 2)), &p));
+    // A chunk claiming far more than the file holds is refused before the reader allocates it;
+    // a text chunk that fits is no harm.
+    const qsizetype end = png.size() - 12;  // the IEND chunk
+    const QByteArray text = QByteArray("\0\0\0\4tEXtabcd", 12) + QByteArray(4, '\0');
+    EXPECT_FALSE(Picture::load(write("lying.png", png.left(end) + QByteArray("\x7f\0\0\0tEXtabcd", 12) + png.mid(end)), &p));
+    EXPECT_TRUE(Picture::load(write("text.png", png.left(end) + text + png.mid(end)), &p));
     EXPECT_FALSE(Picture::load(dir.path() + "/huge.png", &p));
     EXPECT_TRUE(Picture::load(dir.path() + "/largest.png", &p));
     EXPECT_FALSE(Picture::load(write("empty.png", QByteArray()), &p));

@@ -402,6 +402,7 @@ TEST(SavePet, SuccessfulSaveRemovesItsOwnLeftoversOnly) {
         QFile file(f.path(QString::fromLatin1(l.name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("partial");
+        file.flush();
         if (l.old) ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     f.save(f.path(QStringLiteral("rex")));
@@ -585,7 +586,8 @@ TEST(LoadPet, ExtremeNumbersNeverOverflowTheTicks) {
         PetFrm& p = f.pet();
         EXPECT_EQ(f.meters(), c.loaded);
         p.Age.setCaption(QStringLiteral("12"));
-        if (c.asleep) p.Sleep.setToolTip(QStringLiteral("Fatigue (Wake Up)"));
+        if (c.asleep) p.Sleep_Click();
+        ASSERT_EQ(p.Asleep(), c.asleep);
         p.show();
         p.Timer2_Timer();
         p.widget()->repaint();  // the meters' bars are drawn as they stand

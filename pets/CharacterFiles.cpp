@@ -10,13 +10,13 @@ QStringList characterPictureReads(const QString& petExt, const QString& otherExt
         for (int k = 1; k <= (r >= 6 ? 10 : 5); ++k) names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("egg%1").arg(i) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("memory%1").arg(i) + o;
-    for (const char* n : {"gobbles",    "northbig",    "southbig",    "eastbig",    "westbig",  "dodge",
-                          "block1",     "block2",      "block3",      "block4",     "block5",   "eastlittle",
-                          "northlittle", "southlittle", "eastlittle", "westlittle", "northbig", "northbig",
-                          "southbig",   "eastbig",     "westbig",     "pacpet1",    "pacpet2",  "pacpet3",
-                          "food1",      "food2",       "food3",       "food4",      "food5",    "food1",
-                          "monster1",   "monster1",    "monster2",    "monster2",   "monster3", "monster3",
-                          "centipet",   "centipet",    "boom",        "petboom",    "bullet",   "mbullet"})
+    for (const char* n :
+         {"gobbles",    "northbig",   "southbig", "eastbig",  "westbig",    "dodge",       "block1",
+          "block2",     "block3",     "block4",   "block5",   "eastlittle", "northlittle", "southlittle",
+          "eastlittle", "westlittle", "northbig", "northbig", "southbig",   "eastbig",     "westbig",
+          "pacpet1",    "pacpet2",    "pacpet3",  "food1",    "food2",      "food3",       "food4",
+          "food5",      "food1",      "monster1", "monster1", "monster2",   "monster2",    "monster3",
+          "monster3",   "centipet",   "centipet", "boom",     "petboom",    "bullet",      "mbullet"})
         names << QString::fromLatin1(n) + o;
     return names;
 }

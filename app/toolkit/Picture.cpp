@@ -74,7 +74,8 @@ QByteArray safePng(const QByteArray& bytes) {
         const qint64 length = qFromBigEndian<quint32>(b + at);
         if (length > bytes.size() - at - 12) return {};
         const QByteArray type = bytes.mid(at + 4, 4);
-        if (type != "tEXt" && type != "zTXt" && type != "iTXt" && type != "iCCP") out += bytes.mid(at, length + 12);
+        if (type != "tEXt" && type != "zTXt" && type != "iTXt" && type != "iCCP")
+            out += bytes.mid(at, length + 12);
         at += length + 12;
         if (type == "IEND") return out;
     }

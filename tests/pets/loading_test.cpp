@@ -298,7 +298,8 @@ TEST(Pictures, UnreadablePicturesAreRefused) {
     // a text chunk that fits is no harm.
     const qsizetype end = png.size() - 12;  // the IEND chunk
     const QByteArray text = QByteArray("\0\0\0\4tEXtabcd", 12) + QByteArray(4, '\0');
-    EXPECT_FALSE(Picture::load(write("lying.png", png.left(end) + QByteArray("\x7f\0\0\0tEXtabcd", 12) + png.mid(end)), &p));
+    EXPECT_FALSE(Picture::load(
+        write("lying.png", png.left(end) + QByteArray("\x7f\0\0\0tEXtabcd", 12) + png.mid(end)), &p));
     EXPECT_TRUE(Picture::load(write("text.png", png.left(end) + text + png.mid(end)), &p));
     EXPECT_FALSE(Picture::load(dir.path() + "/huge.png", &p));
     EXPECT_TRUE(Picture::load(dir.path() + "/largest.png", &p));

@@ -29,9 +29,9 @@ void careAction(PetFrm& pet, Shape& meter, const CareGames& games, bool fromZero
     auto play = [&](Launch launch) {
         (pet.*launch)();
         if (pet.Clos.tag() != QStringLiteral("1")) return;
-        int reward = 500;
-        if (launch == &PetFrm::Fly) reward = 500 * (ival(pet.app.flyFrm().Timer1.tag()) / 100);
-        meter.setHeight(meter.height() + reward);
+        long long reward = 500;
+        if (launch == &PetFrm::Fly) reward = 500LL * (ival(pet.app.flyFrm().Timer1.tag()) / 100);
+        meter.setHeight(addClamped(meter.height(), reward));
     };
     if (n % 3 == 0) play(games.first);
     if ((n - 1) % 3 == 0) play(games.second);

@@ -11,7 +11,7 @@ constexpr int kRestCap = 2500;
 
 // Lowers a meter and holds it at the floor before anyone reads it again.
 void lower(Shape& meter, int n) {
-    int h = meter.height() - n;
+    int h = addClamped(meter.height(), -static_cast<long long>(n));
     if (h <= kFloor) h = kFloor;
     meter.setHeight(h);
 }
@@ -72,7 +72,7 @@ void PetFrm::Timer2_Timer() {
             if (pm && h > 10) lower(Tired, 25);
         }
     } else {
-        Tired.setHeight(Tired.height() + 150);
+        Tired.setHeight(addClamped(Tired.height(), 150));
     }
     if (Tired.height() > kRestCap) {
         Tired.setHeight(kRestCap);

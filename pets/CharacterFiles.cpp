@@ -4,27 +4,37 @@
 
 namespace nb {
 
-QStringList characterPictureFiles(const QString& petExt, const QString& otherExt) {
+QStringList characterPictureReads(const QString& petExt, const QString& otherExt) {
     const QString p = QStringLiteral(".") + petExt, o = QStringLiteral(".") + otherExt;
     QStringList names{QStringLiteral("standard") + p, QStringLiteral("dead") + p};
     const char* const letters[9] = {"a", "b", "c", "d", "e", "sleep", "f", "g", "h"};
     for (int r = 0; r <= 8; ++r)
-        for (int k = 1; k <= (r >= 6 ? 10 : 5); ++k) names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
+        for (int k = 1; k <= (r >= 6 ? 10 : 5); ++k)
+            names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("egg%1").arg(i) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("memory%1").arg(i) + o;
-    for (const char* n : {"gobbles", "northbig", "southbig", "eastbig", "westbig", "dodge", "block1", "block2",
-                          "block3", "block4", "block5", "eastlittle", "northlittle", "southlittle", "westlittle",
-                          "pacpet1", "pacpet2", "pacpet3", "food1", "food2", "food3", "food4", "food5",
-                          "monster1", "monster2", "monster3", "centipet", "boom", "petboom", "bullet", "mbullet"})
+    for (const char* n :
+         {"gobbles",    "northbig",   "southbig", "eastbig",  "westbig",    "dodge",       "block1",
+          "block2",     "block3",     "block4",   "block5",   "eastlittle", "northlittle", "southlittle",
+          "eastlittle", "westlittle", "northbig", "northbig", "southbig",   "eastbig",     "westbig",
+          "pacpet1",    "pacpet2",    "pacpet3",  "food1",    "food2",      "food3",       "food4",
+          "food5",      "food1",      "monster1", "monster1", "monster2",   "monster2",    "monster3",
+          "monster3",   "centipet",   "centipet", "boom",     "petboom",    "bullet",      "mbullet"})
         names << QString::fromLatin1(n) + o;
+    return names;
+}
+
+QStringList characterPictureFiles(const QString& petExt, const QString& otherExt) {
+    QStringList names = characterPictureReads(petExt, otherExt);
+    names.removeDuplicates();
     return names;
 }
 
 QStringList characterSoundFiles() {
     QStringList names{QStringLiteral("soundegg.wav")};
     for (int i = 1; i <= 10; ++i) names << QStringLiteral("sound%1.wav").arg(i);
-    for (const char* n : {"soundwhack", "soundyes", "soundno", "soundzap", "soundgulp", "soundsleep", "soundclick",
-                          "soundfly"})
+    for (const char* n : {"soundwhack", "soundyes", "soundno", "soundzap", "soundgulp", "soundsleep",
+                          "soundclick", "soundfly"})
         names << QString::fromLatin1(n) + QStringLiteral(".wav");
     return names;
 }
@@ -36,16 +46,23 @@ QString sharperTwinPath(const QString& picturePath) {
     return picturePath.left(at) + QStringLiteral("@2x") + picturePath.mid(at);
 }
 
-bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out) {
+bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out, PictureBudget* budget) {
     QImage image;
-    if (!Picture::readImage(path, &image)) return false;
+    if (!Picture::readImage(path, &image, nullptr, budget)) return false;
     if (screenRatio > 1.0) {
         const QString twin = sharperTwinPath(path);
         QImage sharp;
-        if (QFileInfo::exists(twin) && Picture::readImage(twin, &sharp) && sharp.size() == image.size() * 2) {
-            sharp.setDevicePixelRatio(2.0);
-            *out = Picture::fromImage(sharp);
-            return true;
+        QString why;
+        if (QFileInfo::exists(twin)) {
+            if (Picture::readImage(twin, &sharp, &why, budget)) {
+                if (sharp.size() == image.size() * 2) {
+                    sharp.setDevicePixelRatio(2.0);
+                    *out = Picture::fromImage(sharp);
+                    return true;
+                }
+            } else if (why == Picture::kOverBudget) {
+                return false;
+            }
         }
     }
     image.setDevicePixelRatio(1.0);

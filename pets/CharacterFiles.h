@@ -7,6 +7,8 @@
 
 namespace nb {
 
+// Every picture read of a loading, in its order; some files are read more than once.
+QStringList characterPictureReads(const QString& petExt, const QString& otherExt);
 // Every picture a loading reads, each once, in the order the loading first reads it.
 QStringList characterPictureFiles(const QString& petExt, const QString& otherExt);
 // The nineteen sound files, in the order of their labels.
@@ -16,7 +18,9 @@ QStringList characterSoundFiles();
 QString sharperTwinPath(const QString& picturePath);
 // Reads a character's picture. Only for a screen whose pixel ratio is above 1 is its twin read
 // too, and used in its place when it is exactly twice the size (the picture keeps its size);
-// without a usable twin the picture is the file's own. Fails only as reading the picture fails.
-bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out);
+// without a usable twin the picture is the file's own. Fails as reading the picture fails, and
+// when a twin does not fit what is left of the budget (both reads count against it).
+bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
+                          PictureBudget* budget = nullptr);
 
 }  // namespace nb

@@ -1,8 +1,9 @@
 #include "CharacterRecord.h"
 
-#include <QFile>
+#include <QBuffer>
 
 #include "FieldReader.h"
+#include "app/toolkit/FileRead.h"
 
 namespace nb {
 
@@ -77,12 +78,16 @@ std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* e
 
 std::optional<CharacterRecord> readCharacterRecord(const QString& folder, const QString& separator,
                                                    QString* error) {
-    QFile file(folder + separator + QStringLiteral("pet.dat"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot open %1").arg(file.fileName());
+    const QString path = folder + separator + QStringLiteral("pet.dat");
+    QString why;
+    std::optional<QByteArray> bytes = readRegularFile(path, kCharacterDataLimit, &why);
+    if (!bytes) {
+        if (error) *error = QStringLiteral("cannot read %1: %2").arg(path, why);
         return std::nullopt;
     }
-    return readCharacterRecord(file, error);
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readCharacterRecord(buffer, error);
 }
 
 QString slashFor(const QString& folderPath) {

@@ -31,7 +31,9 @@ struct CharacterFields {
 
 // Reads a record from a pet.dat; nullopt, with the reason, when it cannot.
 std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* error = nullptr);
-// Reads folder + separator + "pet.dat".
+// Reads folder + separator + "pet.dat", which must be a regular file of at most
+// kCharacterDataLimit bytes: an honest one is well under a kilobyte.
+constexpr qint64 kCharacterDataLimit = 1 << 20;
 std::optional<CharacterRecord> readCharacterRecord(const QString& folder, const QString& separator,
                                                    QString* error = nullptr);
 

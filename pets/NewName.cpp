@@ -2,6 +2,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "pets/SavedPetFile.h"
 
 namespace nb {
 
@@ -43,6 +44,11 @@ void NewName::OK_Click() {
     const QString name = Nam.text();
     // "Nestorby" is the program's own name, which a pet may not take.
     if (name.isEmpty() || name == QStringLiteral("Nestorby")) return;
+    // The saved pet file could not bring such a name back.
+    if (!SavedPetFile::carries(name)) {
+        services().dialogs.msgBox(kNameNotCarried, vbOKOnly);
+        return;
+    }
     hide();
 }
 

@@ -7,6 +7,9 @@ namespace nb {
 
 class Program;
 
+inline const QString kNameNotCarried =
+    QStringLiteral("This name cannot be saved with the pet. Please leave out the double quotes.");
+
 class NewName : public Form {
 public:
     explicit NewName(Program& app);

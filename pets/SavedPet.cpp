@@ -1,10 +1,11 @@
 // Saving the living pet to a file of the user's choice and loading one back.
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "app/toolkit/FileWrite.h"
 #include "pets/CharacterRecord.h"
 #include "pets/DatDialog.h"
 #include "pets/SavedPetFile.h"
@@ -79,12 +80,13 @@ void PetFrm::SaveIt(const QString& fileName) {
     saved.soundFlag = Timer4.tag();
     const QByteArray bytes = saved.toBytes();
 
-    // The old file is replaced only once the new one is complete; a folder, a pipe or a device
-    // under the name is never replaced at all.
-    const QFileInfo target(fileName);
-    QSaveFile file(fileName);
-    const bool written = (!target.exists() || target.isFile()) && file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes) == bytes.size() && file.commit();
+    // A file that would not bring this very pet back is never written. The old file is replaced
+    // only once the new one is complete on the disk; a folder, a pipe or a device under the name
+    // is never replaced at all.
+    QBuffer check;
+    check.setData(bytes);
+    check.open(QIODevice::ReadOnly);
+    const bool written = readSavedPetFile(check) == saved && replaceFile(fileName, bytes);
     if (!written) services().dialogs.msgBox(QStringLiteral("Error Saving File"));
 }
 

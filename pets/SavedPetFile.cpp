@@ -1,19 +1,24 @@
 #include "SavedPetFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 
 #include "FieldReader.h"
+#include "app/toolkit/FileRead.h"
 #include "app/toolkit/Numbers.h"
 
 namespace nb {
 
 namespace {
 
+// The field rules end an unquoted field at a comma, skip blanks before it and take a leading
+// quote as the start of a quoted field; quotes keep such a text in one piece.
+bool needsQuotes(const QString& text) {
+    return text.contains(u',') || text.startsWith(u' ') || text.startsWith(u'\t') || text.startsWith(u'"');
+}
+
 QByteArray textLine(const QString& text) {
-    // The field rules end an unquoted field at a comma; quotes keep it in one piece.
-    const QString written = text.contains(u',') ? QStringLiteral("\"") + text + QStringLiteral("\"") : text;
+    const QString written = needsQuotes(text) ? QStringLiteral("\"") + text + QStringLiteral("\"") : text;
     return FieldReader::encode(written) + "\r\n";
 }
 
@@ -34,12 +39,18 @@ private:
     QBuffer buffer_;
 };
 
-// Opens a regular file for reading; anything else is treated as unreadable.
-bool openRegular(QFile& file) {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+// The start of a regular file; anything else is treated as unreadable.
+std::optional<QByteArray> readStart(const QString& path) {
+    return readRegularFile(path, kSavedPetReadLimit);
 }
 
 }  // namespace
+
+bool SavedPetFile::carries(const QString& text) {
+    // A quoted field ends at the next quote, and nothing holds a line end.
+    if (text.contains(u'\r') || text.contains(u'\n')) return false;
+    return !(needsQuotes(text) && text.contains(u'"'));
+}
 
 QByteArray SavedPetFile::toBytes() const {
     QByteArray out;
@@ -82,9 +93,11 @@ std::optional<SavedPetFile> readSavedPetFile(QIODevice& device) {
 }
 
 std::optional<SavedPetFile> readSavedPetFile(const QString& path) {
-    QFile file(path);
-    if (!openRegular(file)) return std::nullopt;
-    return readSavedPetFile(file);
+    std::optional<QByteArray> bytes = readStart(path);
+    if (!bytes) return std::nullopt;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readSavedPetFile(buffer);
 }
 
 bool holdsAField(QIODevice& device) {
@@ -94,8 +107,14 @@ bool holdsAField(QIODevice& device) {
 }
 
 bool fileHoldsAField(const QString& path) {
-    QFile file(path);
-    return openRegular(file) && holdsAField(file);
+    // A file too large to read is still somebody's file.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > kSavedPetReadLimit) return true;
+    std::optional<QByteArray> bytes = readStart(path);
+    if (!bytes) return false;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return holdsAField(buffer);
 }
 
 }  // namespace nb

@@ -14,22 +14,28 @@ struct SavedPetFile {
     int Amax = 0, Amin = 0, Smax = 0, Smin = 0;
     QString soundFlag;  // "On", "Off" or empty
 
-    // The file's bytes. A text holding a comma is quoted, so that it reads back whole.
+    // The file's bytes. A text holding a comma or starting with a blank or a quote is quoted, so
+    // that it reads back whole.
     QByteArray toBytes() const;
+    // Whether a text can be written as one line that reads back whole: a text that must be
+    // quoted cannot hold a quote itself, and no text holds a line end.
+    static bool carries(const QString& text);
+
+    friend bool operator==(const SavedPetFile&, const SavedPetFile&) = default;
 };
 
 // Reads the first twelve fields; nullopt when the device holds fewer.
 std::optional<SavedPetFile> readSavedPetFile(QIODevice& device);
 
-// The same from a file; only a regular file is read, so a pipe or a device never blocks a load.
+// The same from a file; only a regular file of at most kSavedPetReadLimit bytes is read, so a
+// pipe, a device or a huge file never blocks a load.
 std::optional<SavedPetFile> readSavedPetFile(const QString& path);
 
 // Whether a device holds at least one field: an empty file is as good as no file.
 bool holdsAField(QIODevice& device);
 bool fileHoldsAField(const QString& path);
 
-// Only this much of a file is ever read. An honest saved pet is a few hundred bytes; the limit
-// keeps a huge or endless file from stalling the program.
+// Only this much of a file is ever read. An honest saved pet is a few hundred bytes.
 constexpr qint64 kSavedPetReadLimit = 1 << 20;
 
 }  // namespace nb

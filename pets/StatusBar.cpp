@@ -31,7 +31,9 @@ StatusBar::StatusBar(Program& program) : Form(program.services, &program.petFrm(
     Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-void StatusBar::Timer1_Timer() { LoadPet(); }
+void StatusBar::Timer1_Timer() {
+    LoadPet();
+}
 
 void StatusBar::AddOne() {
     Progress.setWidth(Progress.width() + 50);
@@ -41,16 +43,17 @@ void StatusBar::AddOne() {
 
 bool StatusBar::loadInto(Image& target, const QString& fileName) {
     Picture picture;
-    if (!loadCharacterPicture(Paath + Slash + fileName, qGuiApp->devicePixelRatio(), &picture)) return false;
+    if (!loadCharacterPicture(Paath + Slash + fileName, qGuiApp->devicePixelRatio(), &picture, &budget_))
+        return false;
     target.setPicture(picture);
     return true;
 }
 
 void StatusBar::fail() {
-    services().dialogs.msgBox(QStringLiteral(
-        "Error Loading Character Files. One or more of the required files for the specified "
-        "character are missing. Please reinstall the character's files into the original "
-        "directory and try again."));
+    services().dialogs.msgBox(
+        QStringLiteral("Error Loading Character Files. One or more of the required files for the specified "
+                       "character are missing. Please reinstall the character's files into the original "
+                       "directory and try again."));
     app.datDialog().Load.setTag(QStringLiteral("False"));
     hide();
     Progress.setWidth(0);
@@ -58,6 +61,7 @@ void StatusBar::fail() {
 
 void StatusBar::LoadPet() {
     Timer1.setEnabled(false);
+    budget_ = PictureBudget();
     PetFrm& pet = app.petFrm();
     pet.Food.setEnabled(false);
     pet.Sleep.setEnabled(false);
@@ -127,27 +131,44 @@ void StatusBar::LoadPet() {
         bool counts;
     };
     const Step steps[] = {
-        {"gobbles", &feed.Food, nullptr, true},     {"northbig", &feed.N, nullptr, true},
-        {"southbig", &feed.S, nullptr, true},       {"eastbig", &feed.E, nullptr, true},
-        {"westbig", &feed.W, nullptr, true},        {"dodge", &fly.Dragon, nullptr, true},
-        {"block1", &fly.Block(1), nullptr, true},   {"block2", &fly.Block(2), nullptr, true},
-        {"block3", &fly.Block(3), nullptr, true},   {"block4", &fly.Block(4), nullptr, true},
-        {"block5", &fly.Block(5), nullptr, true},   {"eastlittle", &maze.Pet, nullptr, true},
-        {"northlittle", &maze.N, nullptr, true},    {"southlittle", &maze.S, nullptr, true},
-        {"eastlittle", &maze.E, nullptr, true},     {"westlittle", &maze.W, nullptr, true},
-        {"northbig", &pac.Pet, nullptr, true},      {"northbig", &pac.N, nullptr, true},
-        {"southbig", &pac.S, nullptr, true},        {"eastbig", &pac.E, nullptr, true},
-        {"westbig", &pac.W, nullptr, true},         {"pacpet1", &pac.Food(0), nullptr, true},
-        {"pacpet2", &pac.Food(1), nullptr, true},   {"pacpet3", &pac.Food(2), nullptr, true},
-        {"food1", &whack.Pop(0), nullptr, true},    {"food2", &whack.Pop(1), nullptr, true},
-        {"food3", &whack.Pop(2), nullptr, true},    {"food4", &whack.Pop(3), nullptr, true},
-        {"food5", &whack.Pop(4), nullptr, true},    {"food1", &whack.Pop(5), nullptr, true},
+        {"gobbles", &feed.Food, nullptr, true},
+        {"northbig", &feed.N, nullptr, true},
+        {"southbig", &feed.S, nullptr, true},
+        {"eastbig", &feed.E, nullptr, true},
+        {"westbig", &feed.W, nullptr, true},
+        {"dodge", &fly.Dragon, nullptr, true},
+        {"block1", &fly.Block(1), nullptr, true},
+        {"block2", &fly.Block(2), nullptr, true},
+        {"block3", &fly.Block(3), nullptr, true},
+        {"block4", &fly.Block(4), nullptr, true},
+        {"block5", &fly.Block(5), nullptr, true},
+        {"eastlittle", &maze.Pet, nullptr, true},
+        {"northlittle", &maze.N, nullptr, true},
+        {"southlittle", &maze.S, nullptr, true},
+        {"eastlittle", &maze.E, nullptr, true},
+        {"westlittle", &maze.W, nullptr, true},
+        {"northbig", &pac.Pet, nullptr, true},
+        {"northbig", &pac.N, nullptr, true},
+        {"southbig", &pac.S, nullptr, true},
+        {"eastbig", &pac.E, nullptr, true},
+        {"westbig", &pac.W, nullptr, true},
+        {"pacpet1", &pac.Food(0), nullptr, true},
+        {"pacpet2", &pac.Food(1), nullptr, true},
+        {"pacpet3", &pac.Food(2), nullptr, true},
+        {"food1", &whack.Pop(0), nullptr, true},
+        {"food2", &whack.Pop(1), nullptr, true},
+        {"food3", &whack.Pop(2), nullptr, true},
+        {"food4", &whack.Pop(3), nullptr, true},
+        {"food5", &whack.Pop(4), nullptr, true},
+        {"food1", &whack.Pop(5), nullptr, true},
         {"monster1", &zap.Monster(0), &zap.Retrieve(0), true},
         {"monster2", &zap.Monster(1), &zap.Retrieve(1), true},
         {"monster3", &zap.Monster(2), &zap.Retrieve(2), true},
         {"centipet", &zap.Pet, &zap.Retrieve(3), true},
-        {"boom", &zap.Boom, nullptr, true},         {"petboom", &zap.PetBoom, nullptr, false},
-        {"bullet", &zap.Bullet, nullptr, false},    {"mbullet", &zap.MBullet, nullptr, false},
+        {"boom", &zap.Boom, nullptr, true},
+        {"petboom", &zap.PetBoom, nullptr, false},
+        {"bullet", &zap.Bullet, nullptr, false},
+        {"mbullet", &zap.MBullet, nullptr, false},
     };
     for (const Step& s : steps) {
         const QString name = QString::fromLatin1(s.file) + other;
@@ -166,19 +187,22 @@ void StatusBar::LoadPet() {
         {DodgeBG, [&](const QColor& c) { fly.setBackColor(c); }},
         {MemoryBG, [&](const QColor& c) { hunt.setBackColor(c); }},
         {LabrynthBG, [&](const QColor& c) { maze.setBackColor(c); }},
-        {LabrynthFG, [&](const QColor& c) {
+        {LabrynthFG,
+         [&](const QColor& c) {
              for (int i = 0; i <= 89; ++i) maze.V(i).setColor(c);
              for (int i = 0; i <= 89; ++i) maze.H(i).setColor(c);
          }},
         {PacPetBG, [&](const QColor& c) { pac.setBackColor(c); }},
-        {PacPetFG, [&](const QColor& c) {
+        {PacPetFG,
+         [&](const QColor& c) {
              pac.Line1.setColor(c);
              pac.Line2.setColor(c);
              pac.Line3.setColor(c);
              pac.Line4.setColor(c);
          }},
         {WhackBG, [&](const QColor& c) { whack.setBackColor(c); }},
-        {WhackFG, [&](const QColor& c) {
+        {WhackFG,
+         [&](const QColor& c) {
              for (int i = 0; i <= 5; ++i) whack.Hole(i).setFillColor(c);
          }},
         {CentipetBG, [&](const QColor& c) { zap.setBackColor(c); }},

@@ -29,6 +29,8 @@ public:
 private:
     bool loadInto(Image& target, const QString& fileName);
     void fail();
+    // What this loading's pictures may still cost.
+    PictureBudget budget_;
 };
 
 }  // namespace nb

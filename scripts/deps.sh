@@ -9,6 +9,7 @@ packages=(
   libpulse-dev libsndfile1-dev libxcb1-dev pulseaudio pulseaudio-utils
   qt6-svg-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
 )

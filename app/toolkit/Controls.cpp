@@ -322,8 +322,8 @@ void Shape::paint(QPainter& p) {
 Line::Line(Form* form) : GraphicControl(form) {}
 
 QRect Line::twipsBounds() const {
-    return QRect(QPoint(std::min(x1_, x2_), std::min(y1_, y2_)),
-                 QPoint(std::max(x1_, x2_), std::max(y1_, y2_)));
+    const int x1 = boundedTwips(x1_), x2 = boundedTwips(x2_), y1 = boundedTwips(y1_), y2 = boundedTwips(y2_);
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
 void Line::setPoints(int x1, int y1, int x2, int y2) {

@@ -145,7 +145,9 @@ public:
 protected:
     explicit GraphicControl(Form* form);
     void repaint();
-    virtual QRect twipsBounds() const { return QRect(left_, top_, width_, height_); }
+    virtual QRect twipsBounds() const {
+        return QRect(boundedTwips(left_), boundedTwips(top_), boundedTwips(width_), boundedTwips(height_));
+    }
 };
 
 class Shape : public GraphicControl {

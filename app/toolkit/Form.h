@@ -27,6 +27,12 @@ inline int px(int twips) {
     return static_cast<int>(p > 1000000 ? 1000000 : p < -1000000 ? -1000000 : p);
 }
 
+// A coordinate in twips held where a rectangle's edges and sizes cannot overflow.
+inline int boundedTwips(int twips) {
+    constexpr int kFar = 1 << 27;
+    return twips > kFar ? kFar : twips < -kFar ? -kFar : twips;
+}
+
 enum class FormKind { Main, Dialog };
 
 class Form {
@@ -60,7 +66,7 @@ public:
     void setBorder(bool on);
 
     bool visible() const { return visible_; }
-    void show();  // modeless
+    void show();       // modeless
     void showModal();  // returns once the window has been hidden
     void hide();
     void setTopmost();  // keep above all other windows; position and size stay

@@ -1,5 +1,7 @@
 #include "Numbers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +36,14 @@ int ival(const QString& text) {
     if (v >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(v);
+}
+
+int addClamped(long long a, long long b) {
+    // Either term is far inside the long long range, so the sum itself cannot overflow.
+    const long long sum =
+        std::clamp<long long>(a, INT_MIN, INT_MAX) + std::clamp<long long>(b, -(1LL << 40), 1LL << 40);
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString str(long long n) { return QString::number(n); }

@@ -9,6 +9,8 @@ namespace nb {
 double val(const QString& text);
 // val() taken to a whole number, towards zero, clamped to the int range.
 int ival(const QString& text);
+// a + b held to the int range: a saved pet may bring any value into a meter.
+int addClamped(long long a, long long b);
 // A whole number in plain digits, as a caption shows it: "42", "-3".
 QString str(long long n);
 // A number as the saved pet file writes it: a blank (or "-") before it, a blank after it, a

@@ -1,10 +1,13 @@
 #include "Picture.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPaintDevice>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+
+#include "FileRead.h"
 
 namespace nb {
 
@@ -115,6 +118,60 @@ QRect Picture::visibleRect() const {
     return QRectF(held.topLeft() / d_->ratio, held.size() / d_->ratio).toAlignedRect();
 }
 
+namespace {
+
+// Readers of some formats fill a file's missing end with grey and call it a picture; a file
+// cut short is refused here instead, as a short PNG is by its own reader.
+bool complete(const QByteArray& format, const QByteArray& bytes, const QSize& size) {
+    if (format == "jpeg") {
+        // The end-of-image marker must follow the last scan: no scan data holds either marker.
+        const qsizetype end = bytes.lastIndexOf("\xFF\xD9"), scan = bytes.lastIndexOf("\xFF\xDA");
+        return end >= 0 && end > scan;
+    }
+    if (format == "bmp") {
+        if (bytes.size() < 30) return false;
+        const uchar* b = reinterpret_cast<const uchar*>(bytes.constData());
+        const qint64 pixels = qFromLittleEndian<quint32>(b + 10);
+        const quint32 header = qFromLittleEndian<quint32>(b + 14);
+        if (header == 12) {  // the old OS/2 header, never compressed
+            const qint64 bits = std::min<quint16>(qFromLittleEndian<quint16>(b + 24), 64);
+            return bytes.size() >= pixels + (size.width() * bits + 31) / 32 * 4 * size.height();
+        }
+        if (bytes.size() < 38) return false;
+        const qint64 bits = std::min<quint16>(qFromLittleEndian<quint16>(b + 28), 64);
+        const quint32 compression = qFromLittleEndian<quint32>(b + 30);
+        const qint64 stored = qFromLittleEndian<quint32>(b + 34);
+        // Uncompressed rows have a known length; compressed data says its own.
+        const bool plain = compression == 0 || compression == 3 || compression == 6;
+        const qint64 need = plain ? (size.width() * bits + 31) / 32 * 4 * size.height() : stored;
+        return bytes.size() >= pixels + need;
+    }
+    return true;
+}
+
+// A PNG as the reader may safely see it: every chunk must lie within the file (a chunk that
+// claims more made the PNG library allocate and clear that much, however short the file), and
+// text and colour-profile chunks, which are compressed and of no use here, are left out so that
+// none can inflate without bound. Empty when the file is cut short or malformed.
+QByteArray safePng(const QByteArray& bytes) {
+    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
+    QByteArray out = signature;
+    const uchar* b = reinterpret_cast<const uchar*>(bytes.constData());
+    qint64 at = signature.size();
+    while (at + 12 <= bytes.size()) {
+        const qint64 length = qFromBigEndian<quint32>(b + at);
+        if (length > bytes.size() - at - 12) return {};
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type != "tEXt" && type != "zTXt" && type != "iTXt" && type != "iCCP")
+            out += bytes.mid(at, length + 12);
+        at += length + 12;
+        if (type == "IEND") return out;
+    }
+    return {};
+}
+
+}  // namespace
+
 QPixmap Picture::pixmap() const {
     if (!d_) return QPixmap();
     if (d_->pixelsAt) return d_->renderedAt(d_->size);
@@ -177,31 +234,48 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
     painter.drawImage(to, view, QRectF(view.rect()));
 }
 
-bool Picture::load(const QString& path, Picture* out, QString* error) {
+bool Picture::load(const QString& path, Picture* out, QString* error, PictureBudget* budget) {
     QImage image;
-    if (!readImage(path, &image, error)) return false;
+    if (!readImage(path, &image, error, budget)) return false;
     *out = fromImage(image);
     return true;
 }
 
-bool Picture::readImage(const QString& path, QImage* out, QString* error) {
+bool Picture::readImage(const QString& path, QImage* out, QString* error, PictureBudget* budget) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes, error);
+    return bytes && decodeImage(*bytes, out, error, budget);
+}
+
+bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, PictureBudget* budget) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot open"));
-    QImageReader reader(&file);
+    if (budget && !budget->take(bytes.size())) return fail(kOverBudget);
+    const bool png = bytes.startsWith("\x89PNG\r\n\x1a\n");
+    const QByteArray data = png ? safePng(bytes) : bytes;
+    if (data.isEmpty()) return fail(QStringLiteral("not an image"));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     // The header's size is checked before any pixel is decoded, so a hostile file cannot make
     // us allocate a huge image.
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid() || size.isEmpty()) return fail(QStringLiteral("not an image"));
     if (size.width() > kMaxSide || size.height() > kMaxSide) return fail(QStringLiteral("image too large"));
-    reader.setAllocationLimit(kMaxSide * kMaxSide * 8 / (1024 * 1024) + 1);
+    // Deep pictures (16 bits a channel) decode to twice the usual size.
+    const QImage::Format format = reader.imageFormat();
+    const int depth = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 decoded = qint64(size.width()) * size.height() * std::max(4, (depth + 7) / 8);
+    if (budget && !budget->take(decoded)) return fail(kOverBudget);
+    if (!complete(reader.format(), data, size)) return fail(QStringLiteral("truncated"));
+    reader.setAllocationLimit(int(qint64(kMaxSide) * kMaxSide * 8 / (1024 * 1024) + 1));
     QImage image;
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());
     if (image.width() > kMaxSide || image.height() > kMaxSide) return fail(QStringLiteral("image too large"));
+    if (image.depth() > 32) image.convertTo(QImage::Format_ARGB32);
     *out = std::move(image);
     return true;
 }

@@ -15,6 +15,25 @@
 
 namespace nb {
 
+// What a whole character's pictures may cost: the bytes of every file read and of every picture
+// decoded count against it. Real characters use a small fraction; a folder of huge pictures is
+// refused long before it fills the memory or stalls the program.
+class PictureBudget {
+public:
+    static constexpr qint64 kCharacter = qint64(160) << 20;
+    explicit PictureBudget(qint64 bytes = kCharacter) : left_(bytes) {}
+    // Takes n bytes if they are left.
+    bool take(qint64 n) {
+        if (n < 0 || n > left_) return false;
+        left_ -= n;
+        return true;
+    }
+    qint64 left() const { return left_; }
+
+private:
+    qint64 left_;
+};
+
 class Picture {
 public:
     Picture() = default;
@@ -27,12 +46,21 @@ public:
     // asked once for each pixel size a screen needs, when the picture is first painted there.
     static Picture drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt);
 
-    // Reads a picture file; anything that is not a readable image of at most kMaxSide pixels a
-    // side gives an empty picture and false.
-    static bool load(const QString& path, Picture* out, QString* error = nullptr);
+    // Reads a picture file; anything that is not a complete, readable image of at most kMaxSide
+    // pixels a side, in a regular file of at most kMaxFileBytes, gives an empty picture and false.
+    // With a budget, the picture must also fit what is left of it.
+    static bool load(const QString& path, Picture* out, QString* error = nullptr,
+                     PictureBudget* budget = nullptr);
     // The same checks and decoding without making a picture (needs no display).
-    static bool readImage(const QString& path, QImage* out, QString* error = nullptr);
+    static bool readImage(const QString& path, QImage* out, QString* error = nullptr,
+                          PictureBudget* budget = nullptr);
+    // The same from a file's bytes.
+    static bool decodeImage(const QByteArray& bytes, QImage* out, QString* error = nullptr,
+                            PictureBudget* budget = nullptr);
     static constexpr int kMaxSide = 4096;
+    // The reason given when a picture does not fit what is left of its budget.
+    static inline const QString kOverBudget = QStringLiteral("over the character's budget");
+    static constexpr qint64 kMaxFileBytes = qint64(64) << 20;
 
     bool isNull() const { return !d_; }
     // The whole picture at one pixel per logical pixel (the icon, for instance); drawing goes

@@ -1,5 +1,9 @@
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "pets/CharacterRecord.h"
 #include "pets/FieldReader.h"
@@ -130,6 +134,48 @@ TEST(CharacterRecord, ColourTexts) {
     EXPECT_FALSE(colourFromText("&H 12"));
     EXPECT_FALSE(colourFromText("123456"));
     EXPECT_EQ(colourFromText("&Hff"), QColor(255, 0, 0));
+}
+
+TEST(CharacterRecord, OnlyARegularDataFileOfHonestSizeIsRead) {
+    QTemporaryDir dir;
+    const QByteArray good = petDat(goodLines());
+    struct Case {
+        const char* what;
+        std::function<void(const QString& dat)> make;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a link to a good file",
+         [&](const QString& dat) {
+             QFile real(dat + ".real");
+             ASSERT_TRUE(real.open(QIODevice::WriteOnly));
+             real.write(good);
+             ASSERT_TRUE(QFile::link(real.fileName(), dat));
+         },
+         true},
+        {"a pipe nobody writes to",
+         [](const QString& dat) { ASSERT_EQ(mkfifo(QFile::encodeName(dat).constData(), 0600), 0); }, false},
+        {"a link to an endless device", [](const QString& dat) { ASSERT_TRUE(QFile::link("/dev/zero", dat)); },
+         false},
+        {"a folder", [](const QString& dat) { ASSERT_TRUE(QDir().mkdir(dat)); }, false},
+        {"a good file grown past the limit",
+         [&](const QString& dat) {
+             QFile file(dat);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(good);
+             ASSERT_TRUE(file.resize(kCharacterDataLimit + 1));
+         },
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.path() + QStringLiteral("/c%1").arg(n++);
+        QDir().mkpath(folder);
+        c.make(folder + "/pet.dat");
+        QString error;
+        EXPECT_EQ(readCharacterRecord(folder, "/", &error).has_value(), c.ok) << error.toStdString();
+    }
 }
 
 TEST(CharacterRecord, RootFolderNeedsNoSeparator) {

@@ -1,5 +1,11 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "app/PetFrm.h"
 #include "app/toolkit/FormWidget.h"
@@ -132,6 +138,136 @@ TEST(Loading, MissingSoundsAreOnlyNamed) {
     EXPECT_EQ(f.pet().Sound10.caption(), f.folder("quiet") + "/sound10.wav");
 }
 
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return bytes;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+TEST(Loading, HostilePictureFilesEndTheLoadingWithItsMessage) {
+    QImage image(6, 5, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QByteArray jpeg = encoded(image, "JPG"), bmp = encoded(image, "BMP");
+    struct Case {
+        const char* what;
+        std::function<void(const QString& picture)> make;  // turns a1.png into the case
+    };
+    const Case cases[] = {
+        {"a pipe nobody writes to",
+         [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+        {"a link to an endless device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); }},
+        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+        {"a file past the size limit",
+         [](const QString& p) {
+             QFile file(p);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(encoded(QImage(2, 2, QImage::Format_RGB32), "PNG"));
+             ASSERT_TRUE(file.resize(Picture::kMaxFileBytes + 1));  // sparse: costs no disk
+         }},
+        {"a JPEG cut short", [&](const QString& p) { writeBytes(p, jpeg.left(jpeg.size() - 30)); }},
+        {"a BMP cut short", [&](const QString& p) { writeBytes(p, bmp.left(bmp.size() - 10)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Loading f;
+        writeCharacter(f.folder("c"), {.skip = {"a1.png"}});
+        c.make(f.folder("c") + "/a1.png");
+        f.load("c");
+        EXPECT_FALSE(f.loaded);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        EXPECT_EQ(f.dialogs.messages[0].text, kError);
+        EXPECT_FALSE(f.pet().Standard.picture().isNull());  // read before the failure
+        EXPECT_TRUE(f.pet().Move1(0).picture().isNull());
+    }
+    // The whole files load, whatever their names say.
+    Loading f;
+    writeCharacter(f.folder("c"));
+    writeBytes(f.folder("c") + "/a1.png", jpeg);
+    writeBytes(f.folder("c") + "/b1.png", bmp);
+    f.load("c");
+    EXPECT_TRUE(f.loaded);
+}
+
+TEST(Loading, ExtensionHoldingANulNamesNoFile) {
+    Loading f;
+    writeCharacter(f.folder("c"));
+    // A file "standard.png" exists; "standard.png" NUL "x" must not be taken for it.
+    QFile dat(f.folder("c") + "/pet.dat");
+    ASSERT_TRUE(dat.open(QIODevice::ReadWrite));
+    QByteArray bytes = dat.readAll();
+    bytes.replace("PetExt=png\r\n", QByteArray("PetExt=png\0x\r\n", 15));
+    dat.seek(0);
+    dat.write(bytes);
+    dat.close();
+    f.load("c");
+    EXPECT_FALSE(f.loaded);
+    EXPECT_EQ(f.pet().PetExt.caption(), QStringLiteral("png") + QChar(0) + u'x');
+    EXPECT_TRUE(f.pet().Standard.picture().isNull());
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, kError);
+}
+
+TEST(Loading, CharacterOverItsPictureBudgetIsRefused) {
+    // One large picture read again and again through links: the third read passes the budget.
+    Loading f;
+    const QString c = f.folder("big");
+    writeCharacter(c, {.skip = {"standard.png", "dead.png", "a1.png"}});
+    QImage big(Picture::kMaxSide, Picture::kMaxSide, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(c + "/standard.png"));
+    ASSERT_TRUE(QFile::link(c + "/standard.png", c + "/dead.png"));
+    ASSERT_TRUE(QFile::link(c + "/standard.png", c + "/a1.png"));
+    f.load("big");
+    EXPECT_FALSE(f.loaded);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_EQ(f.dialogs.messages[0].text, kError);
+    EXPECT_EQ(f.pet().Dead.picture().widthPx(), Picture::kMaxSide);
+    EXPECT_TRUE(f.pet().Move1(0).picture().isNull());
+
+    // The next loading has its own budget.
+    writeCharacter(f.folder("small"));
+    f.dialogs.messages.clear();
+    f.load("small");
+    EXPECT_TRUE(f.loaded);
+}
+
+TEST(Pictures, BudgetCountsFileBytesAndDecodedPixelsByDepth) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QImage::Format format;
+        qint64 bytesPerPixel;  // of the decoded picture
+    };
+    const Case cases[] = {{"8 bits a channel", QImage::Format_ARGB32, 4},
+                          {"16 bits a channel", QImage::Format_RGBA64, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(64, 32, c.format);
+        image.fill(QColor(10, 200, 30, 128));
+        const QString path = dir.path() + "/p.png";
+        writeBytes(path, encoded(image, "PNG"));
+        const qint64 cost = QFileInfo(path).size() + 64 * 32 * c.bytesPerPixel;
+        Picture p;
+        PictureBudget tooSmall(cost - 1);
+        QString why;
+        EXPECT_FALSE(Picture::load(path, &p, &why, &tooSmall));
+        EXPECT_EQ(why, Picture::kOverBudget);
+        PictureBudget exact(cost);
+        ASSERT_TRUE(Picture::load(path, &p, nullptr, &exact));
+        EXPECT_EQ(exact.left(), 0);
+        EXPECT_EQ(p.widthPx(), 64);
+        EXPECT_FALSE(Picture::load(path, &p, &why, &exact));  // nothing left for a second read
+    }
+}
+
 TEST(Pictures, UnreadablePicturesAreRefused) {
     QTemporaryDir dir;
     auto write = [&](const char* name, const QByteArray& bytes) {
@@ -158,6 +294,13 @@ TEST(Pictures, UnreadablePicturesAreRefused) {
     EXPECT_EQ(p.widthPx(), 8);
     EXPECT_FALSE(Picture::load(write("text.png", "just some text"), &p));
     EXPECT_FALSE(Picture::load(write("cut.png", png.left(png.size() / 2)), &p));
+    // A chunk claiming far more than the file holds is refused before the reader allocates it;
+    // a text chunk that fits is no harm.
+    const qsizetype end = png.size() - 12;  // the IEND chunk
+    const QByteArray text = QByteArray("\0\0\0\4tEXtabcd", 12) + QByteArray(4, '\0');
+    EXPECT_FALSE(Picture::load(
+        write("lying.png", png.left(end) + QByteArray("\x7f\0\0\0tEXtabcd", 12) + png.mid(end)), &p));
+    EXPECT_TRUE(Picture::load(write("text.png", png.left(end) + text + png.mid(end)), &p));
     EXPECT_FALSE(Picture::load(dir.path() + "/huge.png", &p));
     EXPECT_TRUE(Picture::load(dir.path() + "/largest.png", &p));
     EXPECT_FALSE(Picture::load(write("empty.png", QByteArray()), &p));

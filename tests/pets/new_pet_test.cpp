@@ -307,6 +307,39 @@ TEST(NameDialog, AcceptsOnlyARealName) {
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
+TEST(NameDialog, RefusesNamesASavedPetCannotHold) {
+    struct Case {
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"\"Rex", false},         // would read as a quoted line
+        {"Rex \"a\", b", false},  // needs quotes, and holds one
+        {" \"Rex", false},        // a leading blank needs quotes too
+        {"Rex \"the\" 1", true},  // plain text inside an unquoted line
+        {"Rex, Jr", true},        // quoted on disk
+    };
+    NewPet f;
+    NewName& dialog = f.program->newName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.dialogs.messages.clear();
+        dialog.show();
+        dialog.Nam.setText(QString::fromLatin1(c.typed));
+        dialog.OK_Click();
+        EXPECT_EQ(dialog.visible(), !c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(f.dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(f.dialogs.messages.size(), 1u);
+            EXPECT_EQ(f.dialogs.messages[0].text, kNameNotCarried);
+            EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+            EXPECT_EQ(dialog.Nam.text(), c.typed);  // kept for the user to mend
+        }
+        dialog.hide();
+    }
+}
+
 TEST(FolderList, WalksLikeAFileChooser) {
     NewPet f;
     const QString sub = f.folder("sub");

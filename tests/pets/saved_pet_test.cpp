@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QWidget>
+#include <climits>
 #include <random>
 
 #include "app/PetFrm.h"
@@ -106,11 +113,14 @@ struct PetFiles : Fixture {
         return texts.join(u'|').toStdString();
     }
     std::string filesIn(const QString& folder) const {
-        QStringList names = QDir(path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
         names.sort(Qt::CaseSensitive);
         return names.join(u'|').toStdString();
     }
 };
+
+QStringList whiskers(const QString& character);
 
 constexpr std::array<bool, 4> kRunning{true, true, true, true};
 constexpr std::array<bool, 4> kStopped{false, false, false, false};
@@ -126,8 +136,10 @@ TEST(SavePet, RoundTripBringsBackTheSamePet) {
         {{.name = QStringLiteral("Zoë"),
           .age = QStringLiteral("0"),
           .meters = {1500, 1500, 1500, 1500},
-          .sound = QString()}},              // an egg: its care buttons stay off
-        {{}, QStringLiteral("Frogs, old")},  // a folder with a comma is quoted too
+          .sound = QString()}},                         // an egg: its care buttons stay off
+        {{}, QStringLiteral("Frogs, old")},             // a folder with a comma is quoted too
+        {{.name = QStringLiteral(" Rex")}},             // quoted, or the blank would be skipped
+        {{.name = QStringLiteral("Rex \"the\" one")}},  // quotes inside an unquoted line are plain text
     };
     for (const Case& k : cases) {
         const PetValues& c = k.pet;
@@ -296,6 +308,109 @@ TEST(SavePet, UnwritableTargetKeepsTheOldFileAndSaysSo) {
     }
 }
 
+// Saving over an old pet while the disk refuses the new bytes: the old file stays as it was,
+// the failure is told, no temporary file is left and the pet lives on.
+void expectFailedSaveKeepsTheOldFile(PetFiles& f, const QString& folder, const std::function<void()>& refuse,
+                                     const std::function<void()>& allow) {
+    const QString target = folder + QStringLiteral("/rex.pet");
+    const QByteArray old = petFile(whiskers(f.character));
+    writeFile(target, old);
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    f.dialogs.answers.push_back(vbYes);  // overwrite
+    refuse();
+    f.save(target);
+    allow();
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    EXPECT_EQ(f.dialogs.messages.back().text, kSaveFailed);
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(f.timers(), kRunning);
+}
+
+TEST(SavePet, WriteRefusedByTheSystemKeepsTheOldFile) {
+    // A file size limit makes the system refuse every write past it, as a full disk does.
+    PetFiles f;
+    f.live();
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    auto* const previousHandler = signal(SIGXFSZ, SIG_IGN);
+    expectFailedSaveKeepsTheOldFile(
+        f, f.dir.path(),
+        [&] {
+            rlimit small = previous;
+            small.rlim_cur = 16;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        },
+        [&] { setrlimit(RLIMIT_FSIZE, &previous); });
+    signal(SIGXFSZ, previousHandler);
+}
+
+TEST(SavePet, FullDiskKeepsTheOldFile) {
+    PetFiles f;
+    const QString disk = f.path(QStringLiteral("disk"));
+    QDir().mkpath(disk);
+    if (geteuid() != 0 || mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "mounting a small disk needs root";
+    f.live();
+    expectFailedSaveKeepsTheOldFile(
+        f, disk,
+        [&] {
+            // Fill whatever room is left.
+            QFile filler(disk + QStringLiteral("/filler"));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        },
+        [&] { QFile::remove(disk + QStringLiteral("/filler")); });
+    // With room again, the same save goes through.
+    f.dialogs.answers.push_back(vbYes);
+    f.save(disk + QStringLiteral("/rex.pet"));
+    EXPECT_TRUE(readFile(disk + QStringLiteral("/rex.pet")).startsWith("Rex\r\n12\r\n"));
+    EXPECT_EQ(umount(QFile::encodeName(disk).constData()), 0);
+}
+
+TEST(SavePet, NamesTheFileCannotCarryAreNeverWritten) {
+    // Quoted lines cannot hold a quote; such a name would not load again.
+    for (const char* name : {"\"Rex", "Rex \"the\" one, too", " \"Rex\""}) {
+        SCOPED_TRACE(name);
+        PetFiles f;
+        f.live({.name = QString::fromUtf8(name)});
+        f.save(f.path(QStringLiteral("rex")));
+        EXPECT_EQ(f.messageTexts(), kSaveFailed.toStdString());
+        EXPECT_EQ(f.filesIn(QString()), "Testy");
+        EXPECT_EQ(f.timers(), kRunning);
+    }
+}
+
+TEST(SavePet, SuccessfulSaveRemovesItsOwnLeftoversOnly) {
+    PetFiles f;
+    f.live();
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    struct Leftover {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {".rex.pet.nestorby-Ab12Cd", true, true},     // left by a killed save of this file
+        {".rex.pet.nestorby-Zz99Yy", false, false},   // perhaps a save under way
+        {".rex.pet.nestorby-Ab12", true, false},      // not a name of ours
+        {".other.pet.nestorby-Ab12Cd", true, false},  // another file's
+    };
+    for (const Leftover& l : leftovers) {
+        QFile file(f.path(QString::fromLatin1(l.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("partial");
+        file.flush();
+        if (l.old) ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+    f.save(f.path(QStringLiteral("rex")));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    for (const Leftover& l : leftovers)
+        EXPECT_EQ(QFile::exists(f.path(QString::fromLatin1(l.name))), !l.removed) << l.name;
+}
+
 TEST(SavePet, ExitOffersToSaveFirst) {
     PetFiles f;
     f.live();
@@ -384,6 +499,12 @@ TEST(LoadPet, UnreadableFilesLeaveThePetAsItWas) {
         {"two megabytes without a line end",
          file("huge.pet", [](PetFiles&) { return QByteArray(2 << 20, 'x'); })},
         {"a folder", [](PetFiles& f) { return f.character; }},
+        {"a link to an endless device",
+         [](PetFiles& f) {
+             const QString link = f.path(QStringLiteral("zero.pet"));
+             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+             return link;
+         }},
         {"a pipe nobody writes to",
          [](PetFiles& f) {
              const QString fifo = f.path(QStringLiteral("pipe.pet"));
@@ -434,6 +555,49 @@ TEST(LoadPet, ValuesOutOfRangeComeBackUnchanged) {
     EXPECT_EQ(f.meters(), (std::array<int, 4>{3000, -50, 0, 600}));
     EXPECT_EQ(f.prefs(), (std::array<int, 4>{2, 9, 6, 2}));
     EXPECT_EQ(f.timers(), kRunning);
+}
+
+TEST(LoadPet, ExtremeNumbersNeverOverflowTheTicks) {
+    struct Case {
+        std::array<const char*, 4> lines;
+        bool asleep;
+        std::array<int, 4> loaded;
+        std::array<int, 4> afterTick;
+    };
+    const Case cases[] = {
+        {{" 2147483647 ", " 2147483647 ", "-2147483647 ", "-2147483648 "},
+         false,
+         {INT_MAX, INT_MAX, -INT_MAX, INT_MIN},
+         {INT_MAX - 30, 2500, 100, 100}},
+        {{" 99999999999 ", " 2147483647 ", " 2147483647 ", "-99999999999 "},
+         true,
+         {INT_MAX, INT_MAX, INT_MAX, INT_MIN},
+         {INT_MAX - 30, 2500, INT_MAX - 10, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asleep);
+        PetFiles f;
+        f.random.fallback = 0.5;
+        QStringList lines = whiskers(f.character);
+        for (int i = 0; i < 4; ++i) lines[2 + i] = QString::fromLatin1(c.lines[i]);
+        lines[1] = QStringLiteral("2147483647");
+        writeFile(f.path(QStringLiteral("odd.pet")), petFile(lines));
+        f.load(f.path(QStringLiteral("odd.pet")));
+        PetFrm& p = f.pet();
+        EXPECT_EQ(f.meters(), c.loaded);
+        p.Age.setCaption(QStringLiteral("12"));
+        if (c.asleep) p.Sleep_Click();
+        ASSERT_EQ(p.Asleep(), c.asleep);
+        p.show();
+        p.Timer2_Timer();
+        p.widget()->repaint();  // the meters' bars are drawn as they stand
+        EXPECT_EQ(f.meters(), c.afterTick);
+        EXPECT_EQ(p.Asleep(), !c.asleep);  // over the rest cap the sleep button is clicked
+        p.Age.setCaption(QStringLiteral("2147483647"));
+        p.Timer1_Timer();  // the age cannot pass the largest number either
+        EXPECT_EQ(p.Age.caption(), "100");
+        p.hide();
+    }
 }
 
 TEST(LoadPet, FailedCharacterLoadingBringsNothingToLife) {

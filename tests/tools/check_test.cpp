@@ -1,8 +1,10 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "support/FakeServices.h"
 
@@ -72,19 +74,33 @@ TEST(Check, UnreadableDataFile) {
     QTemporaryDir dir;
     struct Case {
         const char* what;
-        QByteArray bytes;  // empty: no pet.dat at all
+        QByteArray bytes;  // empty: no pet.dat at all, or the special file below
+        std::function<void(const QString& dat)> special = {};
     };
     const Case cases[] = {
         {"no pet.dat", {}},
         {"sixteen lines", QByteArray("a=1\r\n").repeated(16)},
         {"a short name line", QByteArray("PetName\r\n") + QByteArray("xxxxxxxxxxxx\r\n").repeated(16)},
         {"binary noise", QByteArray("\x00\x01\xff\xfe,,\r\x00", 8).repeated(3)},
+        // None of these may hold the tool up.
+        {"a pipe",
+         {},
+         [](const QString& dat) { ASSERT_EQ(mkfifo(QFile::encodeName(dat).constData(), 0600), 0); }},
+        {"a link to /dev/zero", {}, [](const QString& dat) { ASSERT_TRUE(QFile::link("/dev/zero", dat)); }},
+        {"a huge file",
+         {},
+         [](const QString& dat) {
+             QFile f(dat);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(1) << 30));
+         }},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString folder = dir.path() + QStringLiteral("/case%1").arg(n++);
         writeCharacter(folder, {.skip = {"pet.dat"}});
+        if (c.special) c.special(folder + "/pet.dat");
         if (!c.bytes.isEmpty()) {
             QFile f(folder + "/pet.dat");
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -129,6 +145,14 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
     const CheckRun sheet = check({"--sheet2x", out, c});
     EXPECT_EQ(sheet.status, 0);
     EXPECT_FALSE(QImage(out).isNull());
+}
+
+TEST(Check, ControlCharactersAreShownEscaped) {
+    QTemporaryDir dir;
+    writeCharacter(dir.path() + "/c", {.name = QStringLiteral("Re\x1b[2Jx\a\\q\tz"), .sounds = false});
+    const CheckRun r = check({dir.path() + "/c"});
+    ASSERT_FALSE(r.out.isEmpty());
+    EXPECT_EQ(r.out[0], "PetName\tRe\\x1b[2Jx\\x07\\\\q\\x09z");
 }
 
 TEST(Check, ContactSheet) {

@@ -17,6 +17,22 @@
 
 namespace {
 
+// A text as the terminal may safely show it: control characters (and the backslash that
+// introduces their escapes) are written as escapes, so a data file cannot drive the terminal.
+QString shown(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || c.category() == QChar::Other_Format)
+            out += QStringLiteral("\\x%1").arg(uint(u), u > 0xff ? 4 : 2, 16, QLatin1Char('0'));
+        else if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 int usage() {
     std::fputs(
         "usage: nestorby-check FOLDER\n       nestorby-check --sheet OUT.png FOLDER\n"
@@ -46,7 +62,7 @@ int main(int argc, char* argv[]) {
     QString error;
     const std::optional<nb::CharacterRecord> record = nb::readCharacterRecord(folder, slash, &error);
     if (!record) {
-        std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+        std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(shown(error)));
         return 2;
     }
 
@@ -55,7 +71,7 @@ int main(int argc, char* argv[]) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         if (!drawContactSheet(folder, record->PetExt, record->OtherExt, sheet, &error, twins)) {
-            std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(error));
+            std::fprintf(stderr, "nestorby-check: %s\n", qPrintable(shown(error)));
             return 1;
         }
         return 0;
@@ -63,7 +79,7 @@ int main(int argc, char* argv[]) {
 
     QTextStream out(stdout);
     const auto& names = nb::CharacterRecord::fieldNames();
-    for (int i = 0; i < 17; ++i) out << names[i] << '\t' << record->field(i) << '\n';
+    for (int i = 0; i < 17; ++i) out << names[i] << '\t' << shown(record->field(i)) << '\n';
 
     bool problems = false;
     auto readable = [&](const QString& name) {
@@ -75,7 +91,7 @@ int main(int argc, char* argv[]) {
     pictures << nb::characterPictureFiles(record->PetExt, record->OtherExt);
     for (const QString& name : pictures) {
         if (!readable(name)) {
-            out << "missing: " << name << '\n';
+            out << "missing: " << shown(name) << '\n';
             problems = true;
         }
     }
@@ -87,10 +103,29 @@ int main(int argc, char* argv[]) {
         if (!QFile::exists(folder + slash + twin) || !nb::Picture::readImage(folder + slash + name, &one))
             continue;
         if (!nb::Picture::readImage(folder + slash + twin, &sharp)) {
-            out << "unreadable @2x: " << twin << '\n';
+            out << "unreadable @2x: " << shown(twin) << '\n';
         } else if (sharp.size() != one.size() * 2) {
-            out << "wrong size @2x: " << twin << " is " << sharp.width() << 'x' << sharp.height() << ", not "
-                << 2 * one.width() << 'x' << 2 * one.height() << '\n';
+            out << "wrong size @2x: " << shown(twin) << " is " << sharp.width() << 'x' << sharp.height()
+                << ", not " << 2 * one.width() << 'x' << 2 * one.height() << '\n';
+        }
+    }
+    // The loading counts every picture it reads against one budget, once for each read; on a
+    // sharp screen it reads the twins too, so they count here.
+    nb::PictureBudget budget;
+    for (const QString& name : nb::characterPictureReads(record->PetExt, record->OtherExt)) {
+        bool over = false;
+        for (const QString& file : {name, nb::sharperTwinPath(name)}) {
+            if (file != name && !QFile::exists(folder + slash + file)) continue;
+            QImage image;
+            QString why;
+            if (!nb::Picture::readImage(folder + slash + file, &image, &why, &budget) &&
+                why == nb::Picture::kOverBudget)
+                over = true;
+        }
+        if (over) {
+            out << "over budget: " << shown(name) << '\n';
+            problems = true;
+            break;
         }
     }
     for (int c = 0; c < 10; ++c) {

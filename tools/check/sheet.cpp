@@ -12,6 +12,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "app/toolkit/FileRead.h"
+#include "app/toolkit/Picture.h"
+#include "pets/CharacterRecord.h"
+
 namespace {
 
 struct Row {
@@ -83,7 +87,7 @@ Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twi
     const QString path = dir.filePath(c.file);
     if (!QFileInfo::exists(path)) {
         c.missing = true;
-    } else if (!c.img.load(path)) {
+    } else if (!nb::Picture::readImage(path, &c.img)) {
         c.broken = true;
     } else if (twins) {
         c.img.setDevicePixelRatio(1);  // shown pixel for pixel, like every other picture here
@@ -123,10 +127,10 @@ void checker(QPainter& p, const QRect& r)
 QList<QPair<QString, QString>> readPetDat(const QDir& dir)
 {
     QList<QPair<QString, QString>> kv;
-    QFile f(dir.filePath("pet.dat"));
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = nb::readRegularFile(dir.filePath("pet.dat"), nb::kCharacterDataLimit);
+    if (!bytes)
         return kv;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes->split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq > 0)

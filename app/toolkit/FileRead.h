@@ -1,0 +1,15 @@
+#pragma once
+// Reading files that anyone may have put in our way. Only a regular file (links followed) of a
+// size known before reading is read, so a pipe, a device or a huge file can neither block the
+// program nor make it read without end.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace nb {
+
+// The whole file, or nullopt (with the reason) when it is no regular file, cannot be read or
+// holds more than maxBytes. A name holding a NUL character names no file.
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString* error = nullptr);
+
+}  // namespace nb

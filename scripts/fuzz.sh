@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Fuzzes one of the program's readers with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, built into build-fuzz/, for the given number of seconds.
+#
+#   scripts/fuzz.sh TARGET SECONDS
+#   targets: field_reader character_record saved_pet picture
+#
+# The run starts from the target's seeds (tests/fuzz/corpus/TARGET) and keeps what it finds
+# in build-fuzz/corpus/TARGET. An input that makes a report is saved in build-fuzz/findings/TARGET;
+# once fixed, copy it into tests/fuzz/regressions/TARGET, which the normal tests replay.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:-}
+seconds=${2:-}
+targets="field_reader character_record saved_pet picture"
+if [[ -z "$target" || ! "$seconds" =~ ^[0-9]+$ || " $targets " != *" $target "* ]]; then
+  echo "usage: scripts/fuzz.sh TARGET SECONDS   (targets: $targets)" >&2
+  exit 2
+fi
+
+"$here/scripts/deps.sh"
+build="$here/build-fuzz"
+# Tools that run during the build (artwork, characters) are built the same way; their own
+# leaks at exit are no finding.
+export ASAN_OPTIONS=detect_leaks=0
+if [ ! -f "$build/build.ninja" ]; then
+  flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNESTORBY_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+fi
+cmake --build "$build" --target "fuzz_$target" -- -j"${JOBS:-$(nproc)}"
+
+corpus="$build/corpus/$target"
+findings="$build/findings/$target"
+mkdir -p "$corpus" "$findings"
+cd "$build"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
+  -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$here/tests/fuzz/corpus/$target"

@@ -1,9 +1,11 @@
 // Going to sleep and waking, the pet's random sounds, and the one routine that plays every
 // sound of the program.
-#include <QFile>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "app/PetFrm.h"
+#include "app/toolkit/FileRead.h"
 
 namespace nb {
 
@@ -14,7 +16,9 @@ constexpr int kDrawTries = 64;
 constexpr long long kLongestPause = 24LL * 3600 * 1000;
 }  // namespace
 
-bool PetFrm::Asleep() const { return Sleep.toolTip() == kAsleepTip; }
+bool PetFrm::Asleep() const {
+    return Sleep.toolTip() == kAsleepTip;
+}
 
 void PetFrm::Sleep_Click() {
     if (ShowsSleepFace()) {
@@ -81,9 +85,10 @@ void PetFrm::Timer4_Timer() {
 void PetFrm::PlaySound(const QString& strPathFileName) {
     if (Timer4.tag() == QStringLiteral("Off")) return;
     if (strPathFileName.isEmpty()) return;
-    QFile file(strPathFileName);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    file.close();
+    // Only a regular file: a pipe put in a character's folder would hold the program waiting.
+    const int fd = openRegularFile(strPathFileName);
+    if (fd < 0) return;
+    ::close(fd);
     services().sound.play(strPathFileName);
 }
 

@@ -12,4 +12,8 @@ namespace nb {
 // holds more than maxBytes. A name holding a NUL character names no file.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, QString* error = nullptr);
 
+// An open descriptor of a regular file (links followed) for reading, or -1. Opening never waits,
+// as opening a pipe for reading would. The caller closes it.
+int openRegularFile(const QString& path);
+
 }  // namespace nb

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "FileRead.h"
+
 namespace nb {
 
 namespace {
@@ -25,9 +27,12 @@ constexpr int kMostChannels = 8;
 }  // namespace
 
 SoundFile::SoundFile(const QString& path) {
-    if (path.isEmpty()) return;
+    // The file may have been swapped for a pipe since it was looked at; reading one would stall
+    // every later sound.
+    fd_ = openRegularFile(path);
+    if (fd_ < 0) return;
     SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    SNDFILE* file = sf_open_fd(fd_, SFM_READ, &info, SF_FALSE);
     if (!file) return;
     pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
                         static_cast<uint8_t>(info.channels)};
@@ -46,6 +51,7 @@ SoundFile::SoundFile(const QString& path) {
 
 SoundFile::~SoundFile() {
     if (file_) sf_close(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 long long SoundFile::read(std::int16_t* out, long long frames) {

@@ -34,6 +34,7 @@ public:
 
 private:
     sf_private_tag* file_ = nullptr;
+    int fd_ = -1;
     int rate_ = 0;
     int channels_ = 0;
     long long frames_ = 0;

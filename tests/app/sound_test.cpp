@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -127,7 +128,10 @@ TEST(SoundFile, RefusesWhatCannotPlay) {
         {"unknown encoding", write(dir, "codec.wav", wave(0x3039, 1, 8000, 8, pcm))},
         {"no channels", write(dir, "nochan.wav", wave(1, 0, 8000, 8, pcm))},
         {"no rate", write(dir, "norate.wav", wave(1, 1, 0, 8, pcm))},
+        {"a pipe", dir.path() + "/pipe.wav"},
     };
+    // Opening a pipe for reading would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path() + "/pipe.wav").constData(), 0600), 0);
     for (const Case& c : cases) {
         SoundFile file(c.path);
         EXPECT_FALSE(file.ok()) << c.name;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "app/PetFrm.h"
 #include "support/FakeServices.h"
@@ -139,6 +142,10 @@ TEST(SoundStep, MissingOrEmptySlotsAreSilent) {
     p.Timer4_Timer();
     p.PlaySound(f.path("nothere.wav"));
     p.PlaySound(f.dir.path());  // a folder is no sound
+    // Nor is a pipe, which must not hold the program waiting for a writer.
+    const QString pipe = f.path("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    p.PlaySound(pipe);
     EXPECT_TRUE(f.sound.played.isEmpty());
     EXPECT_TRUE(f.dialogs.messages.empty());
 }

@@ -112,6 +112,9 @@ click_sleep() {
   button_shot "$work/after.png"
   ! cmp -s "$work/before.png" "$work/after.png"
 }
+# A loaded machine may drop a little of the recording now and then; each timed step reads the
+# recording's clock afresh just before it.
+calibrate
 asleep=0
 for attempt in $(seq 12); do
   if click_sleep; then asleep=1; break; fi
@@ -126,6 +129,7 @@ import -window root "$artifacts/sound-asleep.png"
 # ---- 21 s of snoring ----
 bursts_now() { python3 "$here/bursts.py" bursts "$1"; }
 sleep 21
+calibrate
 # The next snore is due 2.4 s after the last one heard: wake during it, 0.1 s in, and go back to
 # bed half a second later (past the double-click time), which starts a new snore over it.
 cp "$work/rec.raw" "$work/partial.raw"
@@ -182,6 +186,7 @@ wait_other() {  # wait_other SECONDS SIZES: sets win, win_x, win_y, win_size
 # Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
 declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
 t_game=""
+calibrate
 for attempt in $(seq 20); do
   xdotool mousemove "$happy_x" "$button_y" click 1
   wait_other 4 "258x97|316x126|240x133" || fail "Happy showed no title card"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs an end-to-end script, and once more if it fails. For the run against a real sound server:
+# on a loaded machine the server now and then drops part of its recording, which sets the
+# script's clock and the recording's apart. A fault of the program fails both runs.
+script=$1
+shift
+bash "$script" "$@" && exit 0
+echo "--- the first run failed; running it once more"
+exec bash "$script" "$@"

@@ -34,10 +34,10 @@ SoundFile::SoundFile(const QString& path) {
     SF_INFO info{};
     SNDFILE* file = sf_open_fd(fd_, SFM_READ, &info, SF_FALSE);
     if (!file) return;
-    pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
-                        static_cast<uint8_t>(info.channels)};
+    pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
+                          static_cast<uint8_t>(info.channels)};
     if (info.frames <= 0 || info.channels < 1 || info.channels > kMostChannels || info.samplerate <= 0 ||
-        !pa_sample_spec_valid(&spec)) {
+        !pa_sample_spec_valid(&format)) {
         sf_close(file);
         return;
     }
@@ -210,11 +210,11 @@ struct PulseSound::Worker {
     }
 
     void openStream() {
-        pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<uint32_t>(file->rate()),
-                            static_cast<uint8_t>(file->channels())};
+        pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(file->rate()),
+                              static_cast<uint8_t>(file->channels())};
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream = pa_stream_new(context, "Nestorby", &spec, &map);
+        pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream = pa_stream_new(context, "Nestorby", &format, &map);
         if (!stream) {
             file.reset();
             return;
@@ -228,7 +228,7 @@ struct PulseSound::Worker {
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.tlength = static_cast<uint32_t>(-1);
-        attr.prebuf = static_cast<uint32_t>(pa_frame_size(&spec));
+        attr.prebuf = static_cast<uint32_t>(pa_frame_size(&format));
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
         if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)

@@ -36,25 +36,6 @@ until_ok() {
   done
   return 1
 }
-# wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
-# expression such as "257x182|251x104"); sets win, win_size, win_x, win_y.
-wait_other() {
-  local line end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    line=$(others | grep -E " (${2:-[0-9]+x[0-9]+})\+" | head -n 1)
-    if [ -n "$line" ]; then
-      win=${line%% *}
-      local geo=${line#* }
-      win_size=${geo%%+*}
-      geo=${geo#*+}
-      win_x=${geo%%+*}
-      win_y=${geo#*+}
-      return 0
-    fi
-    sleep 0.03
-  done
-  return 1
-}
 no_others() { [ -z "$(others)" ]; }
 main_geometry() {
   read -r main_x main_y main_w main_h < <(xwininfo -id "$main" |

@@ -77,6 +77,26 @@ other_windows() {
   done
 }
 
+# wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
+# expression such as "257x182|251x104"); sets win, win_size, win_x, win_y.
+wait_other() {
+  local line end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    line=$(other_windows | grep -E " (${2:-[0-9]+x[0-9]+})\+" | head -n 1)
+    if [ -n "$line" ]; then
+      win=${line%% *}
+      local geo=${line#* }
+      win_size=${geo%%+*}
+      geo=${geo#*+}
+      win_x=${geo%%+*}
+      win_y=${geo#*+}
+      return 0
+    fi
+    sleep 0.03
+  done
+  return 1
+}
+
 # Starts the program and waits for its main window; sets $main.
 start_program() {
   "$program" >"$artifacts/$(basename "$0" .sh).log" 2>&1 &

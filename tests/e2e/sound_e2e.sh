@@ -165,24 +165,6 @@ for attempt in $(seq 6); do
   xdotool click 1
   sleep 0.5
 done
-others() { other_windows; }
-wait_other() {  # wait_other SECONDS SIZES: sets win, win_x, win_y, win_size
-  local line end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    line=$(others | grep -E " ($2)\+" | head -n 1)
-    if [ -n "$line" ]; then
-      win=${line%% *}
-      local geo=${line#* }
-      win_size=${geo%%+*}
-      geo=${geo#*+}
-      win_x=${geo%%+*}
-      win_y=${geo#*+}
-      return 0
-    fi
-    sleep 0.03
-  done
-  return 1
-}
 # Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
 declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
 t_game=""
@@ -203,10 +185,10 @@ for attempt in $(seq 20); do
     sleep 0.75
     import -window root "$artifacts/sound-memory.png"
   fi
-  if others | grep -q "^$win "; then
+  if other_windows | grep -q "^$win "; then
     read -r cx cy <<<"${close_at[$win_size]}"
     xdotool mousemove $((win_x + cx)) $((win_y + cy)) click 1
-    closed() { ! others | grep -q "^$win "; }
+    closed() { ! other_windows | grep -q "^$win "; }
     wait_for closed || fail "the close button did not close the $win_size game"
   fi
   [ -n "$t_game" ] && break

@@ -63,6 +63,8 @@ measure() {
   r1=$(cpu_ticks "$reference_pid")
   t1=$(now)
   kill -0 "$app_pid" 2>/dev/null || fail "the pet's program ended during the $name stretch"
+  cp "/proc/$app_pid/smaps" "$artifacts/pet-$name.smaps" 2>/dev/null
+  cp "/proc/$reference_pid/smaps" "$artifacts/minimal-$name.smaps" 2>/dev/null
   read -r "rss[$name]" "private[$name]" "anon[$name]" < <(memory "$app_pid")
   read -r "rss[ref-$name]" "private[ref-$name]" "anon[ref-$name]" < <(memory "$reference_pid")
   cpu[$name]=$(awk -v a="$p0" -v b="$p1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
@@ -132,3 +134,4 @@ awk -v hz="$hz" \
     printf "pet asleep: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ra / rra, ra <= 1.25 * rra ? "ok" : "OVER", pa / 1024, pa <= 6144 ? "ok" : "OVER", ca, ca <= 0.5 ? "ok" : "OVER"
   }'
 echo "Screenshots: $artifacts/footprint-asleep.png, $artifacts/footprint-idle.png"
+echo "Memory maps at the end of each stretch: $artifacts/{pet,minimal}-{asleep,idle}.smaps"

@@ -1,10 +1,13 @@
 #include "Picture.h"
 
+#include <lz4.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "FileRead.h"
@@ -16,6 +19,54 @@ Picture::Picture(const QPixmap& pixmap) {
     d->size = pixmap.deviceIndependentSize().toSize();
     d->whole = pixmap;
     d_ = std::move(d);
+}
+
+namespace {
+
+// Runs smaller than this stay as they are: a small picture is cheap to keep, and a game draws
+// its small sprites many times a frame.
+constexpr size_t kPackFrom = 4096;
+std::atomic<quint64> nextSerial{1};
+
+}  // namespace
+
+// A character's frames are drawn a few times a second at most, while they are held all day, so
+// their runs are kept compressed: about half the memory, and a few hundredths of a millisecond
+// to expand a frame.
+void Picture::pack(Data& d) {
+    d.serial = nextSerial++;
+    const size_t bytes = d.pixels.size() * sizeof(QRgb);
+    if (bytes < kPackFrom || bytes > size_t(LZ4_MAX_INPUT_SIZE)) return;
+    std::vector<unsigned char> packed(static_cast<size_t>(LZ4_compressBound(int(bytes))));
+    const int size =
+        LZ4_compress_default(reinterpret_cast<const char*>(d.pixels.data()),
+                             reinterpret_cast<char*>(packed.data()), int(bytes), int(packed.size()));
+    if (size <= 0 || size_t(size) > bytes / 4 * 3) return;
+    packed.resize(size_t(size));
+    packed.shrink_to_fit();
+    d.packed = std::move(packed);
+    d.packedPixels = d.pixels.size();
+    d.pixels = std::vector<QRgb>();
+}
+
+const QRgb* Picture::runs(const Data& d) {
+    if (d.packed.empty()) return d.pixels.data();
+    static thread_local std::vector<QRgb> expanded;
+    static thread_local quint64 holds = 0;
+    if (holds == d.serial) return expanded.data();
+    expanded.resize(d.packedPixels);
+    const int bytes = int(d.packedPixels * sizeof(QRgb));
+    const int got =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(d.packed.data()),
+                            reinterpret_cast<char*>(expanded.data()), int(d.packed.size()), bytes);
+    // It was compressed here; should it ever fail to expand, it shows transparent, not garbage.
+    if (got != bytes) {
+        std::fill(expanded.begin(), expanded.end(), 0u);
+        holds = 0;
+    } else {
+        holds = d.serial;
+    }
+    return expanded.data();
 }
 
 Picture Picture::fromImage(const QImage& image) {
@@ -53,6 +104,7 @@ Picture Picture::fromImage(const QImage& image) {
             d->rows.push_back(Row{static_cast<quint16>(first), static_cast<quint16>(length)});
             d->pixels.insert(d->pixels.end(), row + first, row + first + length);
         }
+        pack(*d);
     }
     Picture p;
     p.d_ = std::move(d);
@@ -88,12 +140,16 @@ const QImage& Picture::unpack(const Data& d, QRect* held) {
     // One buffer for every picture: drawing a frame allocates nothing once it has grown to
     // the largest picture shown.
     static QImage buffer;
+    static quint64 holds = 0;
+    *held = d.held;
+    if (holds == d.serial) return buffer;
     const QSize need = d.held.size();
     if (buffer.width() < need.width() || buffer.height() < need.height())
         buffer = QImage(std::max(buffer.width(), need.width()), std::max(buffer.height(), need.height()),
                         QImage::Format_ARGB32_Premultiplied);
+    holds = d.serial;
     uchar* bits = buffer.bits();
-    const QRgb* from = d.pixels.data();
+    const QRgb* from = runs(d);
     for (int i = 0; i < need.height(); ++i) {
         QRgb* line = reinterpret_cast<QRgb*>(bits + i * buffer.bytesPerLine());
         const Row& r = d.rows[static_cast<size_t>(i)];
@@ -107,7 +163,6 @@ const QImage& Picture::unpack(const Data& d, QRect* held) {
         std::fill(line + lead + r.length, line + need.width(), 0u);
         from += r.length;
     }
-    *held = d.held;
     return buffer;
 }
 
@@ -179,7 +234,7 @@ QPixmap Picture::pixmap() const {
     if (d_->whole.isNull() && d_->ratio == 1.0) {
         QImage whole(d_->size, QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::transparent);
-        const QRgb* from = d_->pixels.data();
+        const QRgb* from = runs(*d_);
         for (size_t i = 0; i < d_->rows.size(); ++i) {
             const Row& r = d_->rows[i];
             QRgb* line = reinterpret_cast<QRgb*>(whole.scanLine(d_->held.top() + static_cast<int>(i)));

@@ -90,8 +90,12 @@ private:
         QSize size;     // logical pixels
         QPixmap whole;  // made from a pixmap, at the pixmap's own pixel ratio
         // Read from a file: the kept runs, in the image's own pixels.
-        std::vector<Row> rows;                  // from the first to the last row with a kept pixel
-        std::vector<QRgb> pixels;               // premultiplied, the kept runs one after another
+        std::vector<Row> rows;     // from the first to the last row with a kept pixel
+        std::vector<QRgb> pixels;  // premultiplied, the kept runs one after another
+        // A large picture keeps its runs compressed instead, and is expanded when drawn.
+        std::vector<unsigned char> packed;
+        size_t packedPixels = 0;
+        quint64 serial = 0;                     // tells pictures apart in the drawing buffer
         QRect held;                             // the rectangle around every kept pixel
         qreal ratio = 1;                        // the image's pixels per logical pixel
         std::function<QImage(QSize)> pixelsAt;  // drawn artwork only
@@ -101,6 +105,11 @@ private:
     // Lays the kept runs out, transparent around them, in a buffer reused from one drawing to
     // the next, and gives the rectangle of the picture that it holds.
     static const QImage& unpack(const Data& d, QRect* held);
+    // Gives the picture its serial number, and compresses its runs if they are large.
+    static void pack(Data& d);
+    // The kept runs one after another, expanded if they were compressed (valid until the next
+    // call).
+    static const QRgb* runs(const Data& d);
     std::shared_ptr<const Data> d_;
 };
 

@@ -93,6 +93,25 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
         for (int x = 0; x < opaque.width(); ++x) opaque.setPixelColor(x, y, QColor(8 * x, 9 * y, 128));
     QImage empty(9, 7, QImage::Format_ARGB32);
     empty.fill(Qt::transparent);
+    // Frame-sized pictures: a round, smoothly shaded creature on a transparent canvas, and
+    // its mirror image, and opaque noise that does not compress.
+    QImage creature(120, 100, QImage::Format_ARGB32);
+    creature.fill(Qt::transparent);
+    for (int y = 0; y < creature.height(); ++y)
+        for (int x = 0; x < creature.width(); ++x) {
+            const double dx = (x - 60) / 50.0, dy = (y - 55) / 40.0;
+            if (dx * dx + dy * dy < 1)
+                creature.setPixelColor(x, y,
+                                       QColor(150 + x / 10 * 5, 90 + y / 10 * 10, 40, y < 20 ? 120 : 255));
+        }
+    const QImage twin = creature.mirrored(true, true).rgbSwapped();
+    QImage noise(64, 64, QImage::Format_ARGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed | 0xff000000u);
+        }
 
     // What the toolkit's own pixmap of the file draws.
     auto drawnBy = [](const QImage& source, QSize size) {
@@ -102,12 +121,18 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
         painter.drawPixmap(QRect(QPoint(0, 0), size), QPixmap::fromImage(source));
         return out;
     };
-    const QImage* order[] = {&opaque, &ragged, &empty, &ragged, &opaque, &empty};
-    for (const QImage* source : order) {
-        SCOPED_TRACE(source->width());
+    const QImage* sources[] = {&opaque, &ragged, &empty, &creature, &noise, &twin};
+    std::vector<Picture> loaded;
+    for (const QImage* source : sources) {
         ASSERT_TRUE(source->save(dir.path() + "/p.png"));
-        Picture p;
-        ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &p));
+        ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &loaded.emplace_back()));
+    }
+    // Each picture again after others, and right after itself.
+    const int order[] = {0, 3, 1, 2, 3, 4, 5, 3, 5, 1, 4, 0, 2, 5};
+    for (int i : order) {
+        const QImage* source = sources[i];
+        const Picture& p = loaded[static_cast<size_t>(i)];
+        SCOPED_TRACE(source->width());
         EXPECT_EQ(p.widthPx(), source->width());
         EXPECT_EQ(render(p, source->size()), drawnBy(*source, source->size()));
         EXPECT_EQ(render(p, source->size() * 2), drawnBy(*source, source->size() * 2));

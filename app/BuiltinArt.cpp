@@ -1,5 +1,6 @@
 #include "BuiltinArt.h"
 
+#include <QIconEngine>
 #include <QImageReader>
 #include <QSvgRenderer>
 
@@ -22,7 +23,43 @@ QImage drawArt(const QString& name, QSize size, QSize pixels) {
     return image;
 }
 
+class ArtIconEngine : public QIconEngine {
+public:
+    explicit ArtIconEngine(QString name) : name_(std::move(name)) {
+        size_ = QImageReader(QStringLiteral(":/art/") + name_ + QStringLiteral(".png")).size();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        const QSize pixels = (QSizeF(size) * scale).toSize();
+        if (!size_.isValid() || pixels.isEmpty()) return QPixmap();
+        QPixmap made = QPixmap::fromImage(drawArt(name_, size_, pixels));
+        made.setDevicePixelRatio(scale);
+        return made;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return size_.isValid() ? QList<QSize>{size_} : QList<QSize>{};
+    }
+    QIconEngine* clone() const override { return new ArtIconEngine(name_); }
+    QString key() const override { return QStringLiteral("nestorby-art"); }
+    bool isNull() override { return !size_.isValid(); }
+
+private:
+    QString name_;
+    QSize size_;
+};
+
 }  // namespace
+
+QIcon programIcon() {
+    return QIcon(new ArtIconEngine(QStringLiteral("icon256")));
+}
 
 Picture artwork(const QString& name) {
     // Only the size is read here; pixels are made when the picture is first painted.

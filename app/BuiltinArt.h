@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QString>
 
 #include "toolkit/Picture.h"
@@ -8,5 +9,9 @@ namespace nb {
 // A picture built into the program (button faces, title cards, ...), by its resource name.
 // Each call gives a picture of its own, whose pixels follow the screen it is painted on.
 Picture artwork(const QString& name);
+
+// The program's icon. It keeps no pixels: each size a window asks for is drawn when asked, so a
+// program that shows its icon only to the window manager does not hold it all day.
+QIcon programIcon();
 
 }  // namespace nb

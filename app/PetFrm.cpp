@@ -43,7 +43,7 @@ PetFrm::~PetFrm() = default;
 
 void PetFrm::layoutControls() {
     setBackColor(Qt::white);
-    widget()->setWindowIcon(QIcon(artwork(QStringLiteral("icon256")).pixmap()));
+    widget()->setWindowIcon(programIcon());
 
     Border.move(80, 80);
     Border.setBorderWidth(3);

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
     services.petsDir = places.petsFolder;
     nb::Program program(services);
-    QApplication::setWindowIcon(nb::artwork(QStringLiteral("icon256")).pixmap());
+    QApplication::setWindowIcon(nb::programIcon());
     program.petFrm().show();
     // A main window destroyed from outside ends the program, as closing it does.
     nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });

@@ -252,6 +252,15 @@ QPixmap Picture::pixmap() const {
     return whole;
 }
 
+void Picture::forgetDrawnPixels() const {
+    // Button faces change on every hover and press and are small: they stay.
+    constexpr qint64 kKeepBelow = 32 * 1024;
+    if (!d_ || !d_->pixelsAt) return;
+    qint64 bytes = 0;
+    for (const QPixmap& r : d_->rendered) bytes += qint64(r.width()) * r.height() * 4;
+    if (bytes >= kKeepBelow) d_->rendered.clear();
+}
+
 void Picture::draw(QPainter& painter, const QRect& target) const {
     if (!d_ || target.isEmpty()) return;
     const QSize size = d_->size;

@@ -74,6 +74,9 @@ public:
     // Draws the picture into a rectangle of the given size at its top left (scaled to fill it),
     // with as many pixels as the painter's device has for it.
     void draw(QPainter& painter, const QRect& target) const;
+    // Large drawn artwork forgets the pixels it was drawn at, to draw them again when it is next
+    // painted; for a picture that is no longer on show. Anything else keeps its pixels.
+    void forgetDrawnPixels() const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 

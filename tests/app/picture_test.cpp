@@ -152,7 +152,7 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
 // same picture as at ratio 1 (shrunk back, it matches), yet it holds detail that the 1x picture
 // blown up does not. Picture identity does not change with the pixels it is shown with.
 TEST(Picture, BuiltInArtIsDrawnForTheScreensPixelRatio) {
-    for (const char* name : {"foodn", "fileu", "title_whack"}) {
+    for (const char* name : {"foodn", "fileu", "title_whack", "Sun"}) {
         SCOPED_TRACE(name);
         const Picture art = artwork(QString::fromLatin1(name));
         const Picture same = art;
@@ -169,9 +169,30 @@ TEST(Picture, BuiltInArtIsDrawnForTheScreensPixelRatio) {
         EXPECT_LT(meanDifference(shrunk, one), 6.0);
         EXPECT_GT(meanDifference(two, blownUp), 2 * meanDifference(shrunk, one));
         EXPECT_GT(edgeEnergy(two), 1.3 * edgeEnergy(blownUp));
-        // Drawing again at ratio 1 still gives the build's own pixels.
+        // Drawing again at ratio 1 still gives the build's own pixels, also once a picture taken
+        // off show has let go of what it was drawn at.
         EXPECT_EQ(render(art, size), one);
+        art.forgetDrawnPixels();
+        EXPECT_EQ(render(art, size), one);
+        EXPECT_EQ(render(art, size, 2), two);
     }
+}
+
+// The program's icon keeps no pixels, yet gives the built-in icon at its own size and is drawn
+// afresh at any other.
+TEST(Picture, ProgramIconIsTheBuiltInIcon) {
+    const QIcon icon = programIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QPixmap whole = artwork(QStringLiteral("icon256")).pixmap();
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{whole.size()});
+    EXPECT_EQ(icon.pixmap(whole.size()).toImage(), whole.toImage());
+    const QImage small = icon.pixmap(QSize(48, 48)).toImage();
+    ASSERT_EQ(small.size(), QSize(48, 48));
+    const QImage shrunk = whole.toImage().scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(small.convertToFormat(QImage::Format_ARGB32),
+                             shrunk.convertToFormat(QImage::Format_ARGB32)),
+              6.0);
 }
 
 // A picture read at twice its size shows every pixel on a sharp screen and keeps its own size.

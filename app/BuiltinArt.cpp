@@ -8,10 +8,20 @@ namespace nb {
 
 namespace {
 
+// Art is read as the PNG it is: a reader left to guess would first load every image plugin there
+// is to ask each of them.
+class ArtReader : public QImageReader {
+public:
+    explicit ArtReader(const QString& name)
+        : QImageReader(QStringLiteral(":/art/") + name + QStringLiteral(".png"), "png") {
+        setAutoDetectImageFormat(false);
+    }
+};
+
 // The build renders every picture at its layout size; sharper screens get it drawn afresh from
 // its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one.
 QImage drawArt(const QString& name, QSize size, QSize pixels) {
-    if (pixels == size) return QImage(QStringLiteral(":/art/") + name + QStringLiteral(".png"));
+    if (pixels == size) return ArtReader(name).read();
     QSvgRenderer svg(QStringLiteral(":/art/") + name + QStringLiteral(".svg"));
     if (!svg.isValid()) return QImage();
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -25,9 +35,7 @@ QImage drawArt(const QString& name, QSize size, QSize pixels) {
 
 class ArtIconEngine : public QIconEngine {
 public:
-    explicit ArtIconEngine(QString name) : name_(std::move(name)) {
-        size_ = QImageReader(QStringLiteral(":/art/") + name_ + QStringLiteral(".png")).size();
-    }
+    explicit ArtIconEngine(QString name) : name_(std::move(name)) { size_ = ArtReader(name_).size(); }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
@@ -63,7 +71,7 @@ QIcon programIcon() {
 
 Picture artwork(const QString& name) {
     // Only the size is read here; pixels are made when the picture is first painted.
-    const QSize size = QImageReader(QStringLiteral(":/art/") + name + QStringLiteral(".png")).size();
+    const QSize size = ArtReader(name).size();
     if (!size.isValid()) return Picture();
     return Picture::drawn(size, [name, size](QSize pixels) { return drawArt(name, size, pixels); });
 }

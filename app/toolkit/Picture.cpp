@@ -322,7 +322,8 @@ bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, 
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // A PNG goes straight to its reader; anything else is recognised by its content.
+    QImageReader reader(&buffer, png ? QByteArrayLiteral("png") : QByteArray());
     reader.setAutoTransform(false);
     // The header's size is checked before any pixel is decoded, so a hostile file cannot make
     // us allocate a huge image.

@@ -324,6 +324,7 @@ bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, 
     buffer.open(QIODevice::ReadOnly);
     // A PNG goes straight to its reader; anything else is recognised by its content.
     QImageReader reader(&buffer, png ? QByteArrayLiteral("png") : QByteArray());
+    reader.setAutoDetectImageFormat(!png);
     reader.setAutoTransform(false);
     // The header's size is checked before any pixel is decoded, so a hostile file cannot make
     // us allocate a huge image.

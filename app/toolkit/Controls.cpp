@@ -50,16 +50,12 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint p = twipsOf(e->position());
-        if (events_.mouseMove)
-            events_.mouseMove(buttonState(e->buttons()), p.x(), p.y());
-        else
-            e->ignore();
+        if (events_.mouseMove) events_.mouseMove(buttonState(e->buttons()), p.x(), p.y());
+        else e->ignore();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (events_.dblClick)
-            events_.dblClick();
-        else
-            mousePressEvent(e);
+        if (events_.dblClick) events_.dblClick();
+        else mousePressEvent(e);
     }
 
 private:
@@ -70,9 +66,7 @@ private:
 
 }  // namespace
 
-QColor rgb(unsigned hex) {
-    return QColor((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
-}
+QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -255,10 +249,8 @@ void Label::setEnabled(bool v) {
 // ---------------------------------------------------------------------------------------------
 
 GraphicControl::GraphicControl(Form* form) : Control(form) {
-    if (form)
-        form->addGraphic(this);
-    else
-        visible_ = false;
+    if (form) form->addGraphic(this);
+    else visible_ = false;
 }
 
 GraphicControl::~GraphicControl() {
@@ -323,10 +315,8 @@ void Shape::paint(QPainter& p) {
     // The border lies inside the shape's box.
     const double inset = borderWidth_ / 2.0;
     const QRectF box = QRectF(r).adjusted(inset, inset, -inset, -inset);
-    if (kind_ == Oval)
-        p.drawEllipse(box);
-    else
-        p.drawRect(box);
+    if (kind_ == Oval) p.drawEllipse(box);
+    else p.drawRect(box);
     p.restore();
 }
 
@@ -379,15 +369,12 @@ void CommandButton::setCaption(const QString& c) {
     button_->setText(c);
 }
 
-void CommandButton::setFont(const FontSpec& f) {
-    button_->setFont(f.toFont());
-}
+void CommandButton::setFont(const FontSpec& f) { button_->setFont(f.toFont()); }
 
 void CommandButton::setBackColor(const QColor& c) {
-    button_->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
-                       " border-radius: 3px; } QPushButton:pressed { background-color: %2; }")
-            .arg(c.name(), c.darker(115).name()));
+    button_->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
+                                          " border-radius: 3px; } QPushButton:pressed { background-color: %2; }")
+                               .arg(c.name(), c.darker(115).name()));
 }
 
 void CommandButton::setEnabled(bool v) {
@@ -421,29 +408,17 @@ TextBox::TextBox(Form* form) : Control(form), edit_(new KeyLineEdit(form->widget
     attach(edit_);
 }
 
-QString TextBox::text() const {
-    return edit_->text();
-}
-void TextBox::setText(const QString& t) {
-    edit_->setText(t);
-}
-void TextBox::setMaxLength(int n) {
-    edit_->setMaxLength(n);
-}
-void TextBox::setFont(const FontSpec& f) {
-    edit_->setFont(f.toFont());
-}
+QString TextBox::text() const { return edit_->text(); }
+void TextBox::setText(const QString& t) { edit_->setText(t); }
+void TextBox::setMaxLength(int n) { edit_->setMaxLength(n); }
+void TextBox::setFont(const FontSpec& f) { edit_->setFont(f.toFont()); }
 void TextBox::setForeColor(const QColor& c) {
     QPalette pal = edit_->palette();
     pal.setColor(QPalette::Text, c);
     edit_->setPalette(pal);
 }
-void TextBox::setAlignment(Qt::Alignment a) {
-    edit_->setAlignment(a);
-}
-void TextBox::setFocus() {
-    edit_->setFocus();
-}
+void TextBox::setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }
+void TextBox::setFocus() { edit_->setFocus(); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -460,19 +435,15 @@ void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
     // A running timer takes the new interval from the tick now running or from now on.
-    if (enabled_ && interval_ > 0)
-        timer_.start(interval_);
-    else if (interval_ <= 0)
-        timer_.stop();
+    if (enabled_ && interval_ > 0) timer_.start(interval_);
+    else if (interval_ <= 0) timer_.stop();
 }
 
 void Timer::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on && interval_ > 0)
-        timer_.start(interval_);
-    else
-        timer_.stop();
+    if (on && interval_ > 0) timer_.start(interval_);
+    else timer_.stop();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,8 +51,8 @@ std::uint32_t u32At(const std::uint8_t* p) {
 size_t readAt(int fd, long long offset, void* into, size_t n) {
     size_t got = 0;
     while (got < n) {
-        const ssize_t r =
-            ::pread(fd, static_cast<char*>(into) + got, n - got, static_cast<off_t>(offset) + got);
+        const ssize_t r = ::pread(fd, static_cast<char*>(into) + got, n - got,
+                                  static_cast<off_t>(offset + static_cast<long long>(got)));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) break;
         got += static_cast<size_t>(r);

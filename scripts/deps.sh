@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  libpulse-dev libsndfile1-dev libxcb1-dev pulseaudio pulseaudio-utils
+  libpulse-dev libxcb1-dev pulseaudio pulseaudio-utils
   qt6-svg-dev libqt6svg6
   liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev

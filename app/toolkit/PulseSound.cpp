@@ -5,17 +5,12 @@
 #include <pulse/mainloop.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
-#include <sndfile.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <thread>
-
-#include "FileRead.h"
 
 namespace nb {
 
@@ -23,60 +18,7 @@ namespace {
 // Sounds are decoded as the server asks for them, at least this much at a time, so that a short
 // sound goes to the server in one piece and a long one never sits whole in memory.
 constexpr size_t kChunkBytes = 64 * 1024;
-constexpr int kMostChannels = 8;
 }  // namespace
-
-SoundFile::SoundFile(const QString& path) {
-    // The file may have been swapped for a pipe since it was looked at; reading one would stall
-    // every later sound.
-    fd_ = openRegularFile(path);
-    if (fd_ < 0) return;
-    SF_INFO info{};
-    SNDFILE* file = sf_open_fd(fd_, SFM_READ, &info, SF_FALSE);
-    if (!file) return;
-    pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(info.samplerate),
-                          static_cast<uint8_t>(info.channels)};
-    if (info.frames <= 0 || info.channels < 1 || info.channels > kMostChannels || info.samplerate <= 0 ||
-        !pa_sample_spec_valid(&format)) {
-        sf_close(file);
-        return;
-    }
-    const int subtype = info.format & SF_FORMAT_SUBMASK;
-    floats_ = subtype == SF_FORMAT_FLOAT || subtype == SF_FORMAT_DOUBLE;
-    file_ = file;
-    rate_ = info.samplerate;
-    channels_ = info.channels;
-    frames_ = info.frames;
-}
-
-SoundFile::~SoundFile() {
-    if (file_) sf_close(file_);
-    if (fd_ >= 0) ::close(fd_);
-}
-
-long long SoundFile::read(std::int16_t* out, long long frames) {
-    if (!file_ || frames <= 0) return 0;
-    if (!floats_) {
-        const sf_count_t got = sf_readf_short(file_, out, frames);
-        return got > 0 ? got : 0;
-    }
-    // libsndfile hands floating-point samples over to 16 bits unscaled; scale and clip here.
-    floatBuffer_.resize(static_cast<size_t>(frames) * static_cast<size_t>(channels_));
-    const sf_count_t got = sf_readf_float(file_, floatBuffer_.data(), frames);
-    if (got <= 0) return 0;
-    for (size_t i = 0; i < static_cast<size_t>(got) * static_cast<size_t>(channels_); ++i)
-        out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(floatBuffer_[i], -1.0f, 1.0f) * 32767.0f));
-    return got;
-}
-
-std::vector<std::int16_t> SoundFile::readAll() {
-    std::vector<std::int16_t> samples;
-    if (!file_) return samples;
-    std::vector<std::int16_t> chunk(4096 * static_cast<size_t>(channels_));
-    while (const long long got = read(chunk.data(), 4096))
-        samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * channels_);
-    return samples;
-}
 
 // Everything below runs on the worker thread, except post() and the constructor and destructor.
 // The worker owns a libpulse main loop; the event thread hands it the newest request through an

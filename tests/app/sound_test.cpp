@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/toolkit/PulseSound.h"
 
@@ -141,6 +142,128 @@ TEST(SoundFile, RefusesWhatCannotPlay) {
     SoundFile shortData(write(dir, "short.wav", good.left(44 + 100)));
     ASSERT_TRUE(shortData.ok());
     EXPECT_EQ(shortData.readAll().size(), 100u);
+}
+
+// What sox itself decodes the file to, as 16-bit samples.
+std::vector<std::int16_t> soxDecoded(const QString& path) {
+    QProcess sox;
+    sox.start("sox", {"-q", "-D", path, "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-"});
+    EXPECT_TRUE(sox.waitForFinished(20000)) << "sox did not run";
+    const QByteArray raw = sox.readAllStandardOutput();
+    std::vector<std::int16_t> samples(static_cast<size_t>(raw.size()) / 2);
+    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    return samples;
+}
+
+// Sample for sample what sox makes of the same file: the predictors and tables of the block
+// and companding encodings must be exact; wider samples may round differently by one step.
+TEST(SoundFile, DecodesAsSoxDoes) {
+    struct Case {
+        const char* name;
+        QStringList format;
+        int channels;
+        int tolerance;
+    };
+    const std::vector<Case> cases = {
+        {"ima-adpcm-mono", {"-e", "ima-adpcm"}, 1, 0},
+        {"ima-adpcm-stereo", {"-e", "ima-adpcm"}, 2, 0},
+        {"ms-adpcm-mono", {"-e", "ms-adpcm"}, 1, 0},
+        {"ms-adpcm-stereo", {"-e", "ms-adpcm"}, 2, 0},
+        {"mu-law-stereo", {"-e", "u-law"}, 2, 0},
+        {"a-law-stereo", {"-e", "a-law"}, 2, 0},
+        {"pcm32-extensible", {"-e", "signed-integer", "-b", "32"}, 1, 1},
+        {"pcm16-six-channels-extensible", {"-e", "signed-integer", "-b", "16"}, 6, 0},
+        {"float64", {"-e", "floating-point", "-b", "64"}, 1, 1},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = tone(dir, c.name, c.format, 11025, c.channels);
+        SoundFile file(path);
+        ASSERT_TRUE(file.ok());
+        const std::vector<std::int16_t> ours = file.readAll();
+        const std::vector<std::int16_t> theirs = soxDecoded(path);
+        // sox plays the padding of the last ADPCM block too; the fact chunk says where the tone ends.
+        EXPECT_EQ(file.frames(), static_cast<long long>(0.3 * 11025));
+        EXPECT_EQ(static_cast<long long>(ours.size()), file.frames() * c.channels);
+        ASSERT_LE(ours.size(), theirs.size());
+        EXPECT_LT(theirs.size() - ours.size(), 2048u * c.channels);
+        int worst = 0;
+        for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - theirs[i]));
+        EXPECT_LE(worst, c.tolerance);
+    }
+}
+
+QByteArray chunk(const QByteArray& id, const QByteArray& bytes) {
+    return id + u32(static_cast<quint32>(bytes.size())) + bytes +
+           (bytes.size() % 2 ? QByteArray(1, '\0') : "");
+}
+QByteArray format(quint16 tag, quint16 channels, quint16 align, quint16 bits, const QByteArray& extra = {}) {
+    QByteArray f = u16(tag) + u16(channels) + u32(8000) + u32(8000u * align) + u16(align) + u16(bits);
+    if (!extra.isNull()) f += u16(static_cast<quint16>(extra.size())) + extra;
+    return chunk("fmt ", f);
+}
+QByteArray riff(const QByteArray& chunks) {
+    return "RIFF" + u32(static_cast<quint32>(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// Headers that other tools or damage leave behind: the length is always what the file holds,
+// and a header that would make the reader guess is refused.
+TEST(SoundFile, ReadsOddHeadersSafely) {
+    const QByteArray pcm(100, '\x40');
+    const QByteArray fmt8 = format(1, 1, 1, 8);
+    // Microsoft ADPCM: samples per block and the seven usual coefficient pairs; its blocks start
+    // with the number of a pair.
+    QByteArray table = u16(500) + u16(7);
+    for (int pair : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
+        table += u16(static_cast<quint16>(pair));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        long long frames;  // 0: refused
+    };
+    const std::vector<Case> cases = {
+        {"odd unknown chunk before the format", riff(chunk("LIST", "abc") + fmt8 + chunk("data", pcm)), 100},
+        {"data size past the end", riff(fmt8 + "data" + u32(0xFFFFFFFF) + pcm), 100},
+        {"odd data size of 16-bit samples", riff(format(1, 1, 2, 16) + chunk("data", pcm.left(99))), 49},
+        {"format after the data", riff(chunk("data", pcm) + fmt8), 0},
+        {"no format", riff(chunk("data", pcm)), 0},
+        {"nine channels", riff(format(1, 9, 9, 8) + chunk("data", pcm)), 0},
+        {"unknown chunk past the end", riff(fmt8 + "junk" + u32(0x7FFFFFF0) + chunk("data", pcm)), 0},
+        {"format too short", riff(chunk("fmt ", u16(1) + u16(1) + u32(8000)) + chunk("data", pcm)), 0},
+        {"IMA ADPCM without block size", riff(format(0x11, 1, 0, 4, u16(0)) + chunk("data", pcm)), 0},
+        {"MS ADPCM without block size", riff(format(2, 1, 0, 4, table) + chunk("data", pcm)), 0},
+        {"MS ADPCM with a huge table",
+         riff(format(2, 1, 256, 4, u16(500) + u16(0xFFFF)) + chunk("data", pcm)), 0},
+        {"float of 16 bits", riff(format(3, 1, 2, 16) + chunk("data", pcm)), 0},
+        // 36-byte blocks hold 65 frames; 12 bytes left over hold a header and 16 more.
+        {"IMA ADPCM with a partial last block",
+         riff(format(0x11, 1, 36, 4, u16(65)) + chunk("data", pcm.left(48))), 65 + 17},
+        {"IMA ADPCM with its length in a fact chunk",
+         riff(format(0x11, 1, 36, 4, u16(65)) + chunk("fact", u32(70)) + chunk("data", pcm.left(72))), 70},
+        // 100 bytes: a 7-byte header and 93 bytes of two samples each, after the two in the header.
+        {"MS ADPCM with a partial block",
+         riff(format(2, 1, 256, 4, table) + chunk("data", QByteArray(1, '\0') + pcm.left(99))), 2 + 186},
+        {"extensible naming A-law",
+         riff(format(0xFFFE, 1, 1, 8,
+                     u16(8) + u32(4) + u16(6) + QByteArray::fromHex("000000001000800000aa00389b71")) +
+              chunk("data", pcm)),
+         100},
+        {"extensible naming nothing known",
+         riff(format(0xFFFE, 1, 1, 8, u16(8) + u32(4) + u16(6) + QByteArray(14, '\x11')) +
+              chunk("data", pcm)),
+         0},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundFile file(write(dir, QString("odd%1.wav").arg(n++), c.bytes));
+        ASSERT_EQ(file.ok(), c.frames > 0);
+        if (!file.ok()) continue;
+        EXPECT_EQ(file.frames(), c.frames);
+        EXPECT_EQ(static_cast<long long>(file.readAll().size()), c.frames * file.channels());
+    }
 }
 
 // Reads everything written to standard output and standard error while it lives.

@@ -1,5 +1,6 @@
 #include "PulseSound.h"
 
+#include <dlfcn.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/mainloop.h>
@@ -8,6 +9,9 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -18,11 +22,94 @@ namespace {
 // Sounds are decoded as the server asks for them, at least this much at a time, so that a short
 // sound goes to the server in one piece and a long one never sits whole in memory.
 constexpr size_t kChunkBytes = 64 * 1024;
+
+// libpulse is loaded with the first sound that has a server to go to: with it come its helper
+// library, libsndfile and half a dozen codecs, more than a megabyte that a program without a
+// sound server, or one that has made no sound yet, has no use for.
+#define NB_PULSE_FUNCTIONS(X)                                                                              \
+    X(pa_channel_map_init_extend)                                                                          \
+    X(pa_context_connect)                                                                                  \
+    X(pa_context_disconnect) X(pa_context_get_state) X(pa_context_new) X(pa_context_set_state_callback)    \
+        X(pa_context_unref) X(pa_frame_size) X(pa_mainloop_free) X(pa_mainloop_get_api) X(pa_mainloop_new) \
+            X(pa_mainloop_run) X(pa_operation_unref) X(pa_stream_begin_write) X(pa_stream_cancel_write)    \
+                X(pa_stream_connect_playback) X(pa_stream_disconnect) X(pa_stream_drain)                   \
+                    X(pa_stream_get_state) X(pa_stream_new) X(pa_stream_set_state_callback)                \
+                        X(pa_stream_set_write_callback) X(pa_stream_unref) X(pa_stream_write)
+
+struct PulseLibrary {
+#define NB_DECLARE(f) decltype(&::f) f = nullptr;
+    NB_PULSE_FUNCTIONS(NB_DECLARE)
+#undef NB_DECLARE
+};
+
+const PulseLibrary* pulse = nullptr;
+
+// Loads libpulse once; false if it is not there (then the program stays silent).
+bool loadPulse() {
+    static PulseLibrary library;
+    static const bool loaded = [] {
+        void* handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return false;
+        bool all = true;
+#define NB_LOOK_UP(f) all = all && (library.f = reinterpret_cast<decltype(&::f)>(dlsym(handle, #f)));
+        NB_PULSE_FUNCTIONS(NB_LOOK_UP)
+#undef NB_LOOK_UP
+        return all;
+    }();
+    if (loaded) pulse = &library;
+    return loaded;
+}
+
+// Whether a line of a PulseAudio client configuration names a server.
+bool namesServer(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    // Client configurations are a few lines; a huge file is no configuration.
+    for (int lines = 0; lines < 1000 && !f.atEnd(); ++lines) {
+        const QByteArray line = f.readLine(4096).trimmed();
+        if (line.startsWith("default-server")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-// Everything below runs on the worker thread, except post() and the constructor and destructor.
-// The worker owns a libpulse main loop; the event thread hands it the newest request through an
-// event descriptor that the loop watches, and never touches the server itself.
+bool soundServerMayBeThere() {
+    // Where libpulse itself looks: the environment, the user's runtime folder, the system-wide
+    // server's folder, and a server named in a client configuration.
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+    QString userConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (userConfig.isEmpty()) userConfig = QDir::homePath() + QStringLiteral("/.config");
+    QStringList runtimes;
+    if (!qEnvironmentVariableIsEmpty("PULSE_RUNTIME_PATH")) {
+        runtimes << qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    } else if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimes << qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse");
+    } else {
+        // No runtime folder: libpulse keeps one per machine under its configuration folder.
+        for (const QString& home :
+             {userConfig + QStringLiteral("/pulse"), QDir::homePath() + QStringLiteral("/.pulse")}) {
+            const QDir dir(home);
+            for (const QString& name :
+                 dir.entryList({QStringLiteral("*-runtime")}, QDir::Dirs | QDir::System))
+                runtimes << dir.filePath(name);
+        }
+    }
+    runtimes << QStringLiteral("/run/pulse") << QStringLiteral("/var/run/pulse");
+    for (const QString& runtime : runtimes)
+        if (QFileInfo::exists(runtime + QStringLiteral("/native"))) return true;
+    QStringList configs;
+    if (!qEnvironmentVariableIsEmpty("PULSE_CLIENTCONFIG"))
+        configs << qEnvironmentVariable("PULSE_CLIENTCONFIG");
+    configs << userConfig + QStringLiteral("/pulse/client.conf") << QStringLiteral("/etc/pulse/client.conf");
+    const QDir drop(QStringLiteral("/etc/pulse/client.conf.d"));
+    for (const QString& name : drop.entryList({QStringLiteral("*.conf")}, QDir::Files))
+        configs << drop.filePath(name);
+    for (const QString& config : configs)
+        if (namesServer(config)) return true;
+    return false;
+}
+
 struct PulseSound::Worker {
     pa_mainloop* loop = nullptr;
     pa_mainloop_api* api = nullptr;
@@ -40,15 +127,19 @@ struct PulseSound::Worker {
     std::unique_ptr<SoundFile> file;  // the sound playing, or waiting for the server
 
     void start() {
-        loop = pa_mainloop_new();
         wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (!loop || wake < 0) return;
-        api = pa_mainloop_get_api(loop);
-        wakeEvent = api->io_new(api, wake, PA_IO_EVENT_INPUT, &Worker::onWake, this);
-        if (!wakeEvent) return;
+        if (wake < 0) return;
+        // Loading libpulse and its libraries takes a few milliseconds: the worker does it. A
+        // sound asked for meanwhile waits in the event descriptor, which the loop then sees.
         thread = std::thread([this] {
+            if (!loadPulse()) return;
+            loop = pulse->pa_mainloop_new();
+            if (!loop) return;
+            api = pulse->pa_mainloop_get_api(loop);
+            wakeEvent = api->io_new(api, wake, PA_IO_EVENT_INPUT, &Worker::onWake, this);
+            if (!wakeEvent) return;
             int result = 0;
-            pa_mainloop_run(loop, &result);
+            pulse->pa_mainloop_run(loop, &result);
             closeStream();
             dropContext();
             api->io_free(wakeEvent);
@@ -64,10 +155,9 @@ struct PulseSound::Worker {
             }
             signal();
             thread.join();
-        } else if (wakeEvent) {
-            api->io_free(wakeEvent);
         }
-        if (loop) pa_mainloop_free(loop);
+        if (wakeEvent) api->io_free(wakeEvent);
+        if (loop) pulse->pa_mainloop_free(loop);
         if (wake >= 0) close(wake);
     }
 
@@ -110,7 +200,7 @@ struct PulseSound::Worker {
         auto sound = std::make_unique<SoundFile>(path);
         if (!sound->ok()) return;
         file = std::move(sound);
-        const pa_context_state_t state = context ? pa_context_get_state(context) : PA_CONTEXT_FAILED;
+        const pa_context_state_t state = context ? pulse->pa_context_get_state(context) : PA_CONTEXT_FAILED;
         if (state == PA_CONTEXT_READY)
             openStream();
         else if (!PA_CONTEXT_IS_GOOD(state))
@@ -119,14 +209,14 @@ struct PulseSound::Worker {
 
     void connect() {
         dropContext();
-        context = pa_context_new(api, "Nestorby");
+        context = pulse->pa_context_new(api, "Nestorby");
         if (!context) {
             file.reset();
             return;
         }
-        pa_context_set_state_callback(context, &Worker::onContextState, this);
+        pulse->pa_context_set_state_callback(context, &Worker::onContextState, this);
         // Never start a server of our own: no server means no sound.
-        if (pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        if (pulse->pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             dropContext();
             file.reset();
         }
@@ -134,15 +224,15 @@ struct PulseSound::Worker {
 
     void dropContext() {
         if (!context) return;
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) pa_context_disconnect(context);
-        pa_context_unref(context);
+        pulse->pa_context_set_state_callback(context, nullptr, nullptr);
+        if (PA_CONTEXT_IS_GOOD(pulse->pa_context_get_state(context))) pulse->pa_context_disconnect(context);
+        pulse->pa_context_unref(context);
         context = nullptr;
     }
 
     static void onContextState(pa_context* c, void* self) {
         auto* w = static_cast<Worker*>(self);
-        const pa_context_state_t state = pa_context_get_state(c);
+        const pa_context_state_t state = pulse->pa_context_get_state(c);
         if (state == PA_CONTEXT_READY && w->file && !w->stream) {
             w->openStream();
         } else if (!PA_CONTEXT_IS_GOOD(state)) {
@@ -155,14 +245,14 @@ struct PulseSound::Worker {
         pa_sample_spec format{PA_SAMPLE_S16NE, static_cast<uint32_t>(file->rate()),
                               static_cast<uint8_t>(file->channels())};
         pa_channel_map map;
-        pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
-        stream = pa_stream_new(context, "Nestorby", &format, &map);
+        pulse->pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
+        stream = pulse->pa_stream_new(context, "Nestorby", &format, &map);
         if (!stream) {
             file.reset();
             return;
         }
-        pa_stream_set_state_callback(stream, &Worker::onStreamState, this);
-        pa_stream_set_write_callback(stream, &Worker::onWrite, this);
+        pulse->pa_stream_set_state_callback(stream, &Worker::onStreamState, this);
+        pulse->pa_stream_set_write_callback(stream, &Worker::onWrite, this);
         // The server's own buffer sizes, but playback starts with the first sample written rather
         // than when a full buffer (two seconds) is there: a short sound would otherwise wait for
         // its drain, and an output that has already mixed ahead would start it late. Starting on
@@ -170,10 +260,11 @@ struct PulseSound::Worker {
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.tlength = static_cast<uint32_t>(-1);
-        attr.prebuf = static_cast<uint32_t>(pa_frame_size(&format));
+        attr.prebuf = static_cast<uint32_t>(pulse->pa_frame_size(&format));
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        if (pulse->pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) <
+            0)
             closeStream();
     }
 
@@ -181,16 +272,16 @@ struct PulseSound::Worker {
     void closeStream() {
         file.reset();
         if (!stream) return;
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
+        pulse->pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pulse->pa_stream_set_write_callback(stream, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pulse->pa_stream_get_state(stream))) pulse->pa_stream_disconnect(stream);
+        pulse->pa_stream_unref(stream);
         stream = nullptr;
     }
 
     static void onStreamState(pa_stream* s, void* self) {
         auto* w = static_cast<Worker*>(self);
-        if (s == w->stream && !PA_STREAM_IS_GOOD(pa_stream_get_state(s))) w->closeStream();
+        if (s == w->stream && !PA_STREAM_IS_GOOD(pulse->pa_stream_get_state(s))) w->closeStream();
     }
 
     static void onWrite(pa_stream* s, size_t wanted, void* self) {
@@ -203,19 +294,19 @@ struct PulseSound::Worker {
         while (written < target) {
             void* data = nullptr;
             size_t bytes = target - written;
-            if (pa_stream_begin_write(s, &data, &bytes) < 0 || bytes < frameBytes) {
+            if (pulse->pa_stream_begin_write(s, &data, &bytes) < 0 || bytes < frameBytes) {
                 ended = true;
                 break;
             }
             const long long frames = static_cast<long long>(bytes / frameBytes);
             const long long got = w->file->read(static_cast<std::int16_t*>(data), frames);
             if (got <= 0) {
-                pa_stream_cancel_write(s);
+                pulse->pa_stream_cancel_write(s);
                 ended = true;
                 break;
             }
-            if (pa_stream_write(s, data, static_cast<size_t>(got) * frameBytes, nullptr, 0,
-                                PA_SEEK_RELATIVE) < 0) {
+            if (pulse->pa_stream_write(s, data, static_cast<size_t>(got) * frameBytes, nullptr, 0,
+                                       PA_SEEK_RELATIVE) < 0) {
                 ended = true;
                 break;
             }
@@ -227,10 +318,10 @@ struct PulseSound::Worker {
         }
         if (!ended) return;
         // All of it is with the server: let it play out, then close the stream.
-        pa_stream_set_write_callback(s, nullptr, nullptr);
+        pulse->pa_stream_set_write_callback(s, nullptr, nullptr);
         w->file.reset();
-        if (pa_operation* op = pa_stream_drain(s, &Worker::onDrained, w))
-            pa_operation_unref(op);
+        if (pa_operation* op = pulse->pa_stream_drain(s, &Worker::onDrained, w))
+            pulse->pa_operation_unref(op);
         else
             w->closeStream();
     }
@@ -246,8 +337,10 @@ PulseSound::PulseSound() = default;
 PulseSound::~PulseSound() = default;
 
 void PulseSound::play(const QString& path) {
-    // The worker starts with the first sound, so a silent program never talks to the server.
+    // The worker starts with the first sound that has a server to go to, so a silent program
+    // never loads libpulse nor talks to a server.
     if (!worker_) {
+        if (!soundServerMayBeThere()) return;
         worker_ = std::make_unique<Worker>();
         worker_->start();
     }

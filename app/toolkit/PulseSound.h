@@ -3,6 +3,7 @@
 // WAV file is decoded (SoundFile) as the server asks for more and played on a stream of its own,
 // opened when the sound starts and closed when it ends or a newer sound takes its place. All server work
 // happens on a worker thread, started at the first sound, so the event thread never waits for the server.
+// libpulse is loaded then too, and only if a server may be there to play it.
 #include <QString>
 #include <memory>
 
@@ -10,6 +11,10 @@
 #include "SoundFile.h"
 
 namespace nb {
+
+// Whether libpulse would find a sound server to try: one named in the environment or a client
+// configuration, or the socket of the user's or the system's server.
+bool soundServerMayBeThere();
 
 class PulseSound : public Sound {
 public:

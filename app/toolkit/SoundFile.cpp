@@ -329,8 +329,8 @@ SoundFile::SoundFile(const QString& path) {
     const int bits = u16At(f + 14);
     const size_t extraBytes = format.size() >= 18 ? std::min<size_t>(u16At(f + 16), format.size() - 18) : 0;
     const std::uint8_t* extra = f + 18;
-    pa_sample_spec spec{PA_SAMPLE_S16NE, rate, static_cast<std::uint8_t>(channels)};
-    if (channels < 1 || channels > kMostChannels || rate == 0 || !pa_sample_spec_valid(&spec)) return;
+    // Whatever the sound server could not take is refused here (no server is asked).
+    if (channels < 1 || channels > kMostChannels || rate == 0 || rate > PA_RATE_MAX) return;
     bool extensible = false;
     if (encoding == kExtensible) {
         // The encoding is named by a GUID whose first two bytes are the plain format tag.

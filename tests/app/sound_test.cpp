@@ -5,13 +5,17 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "app/toolkit/PulseSound.h"
 
@@ -297,6 +301,120 @@ private:
 
 // No sound server at all: good files, broken ones and a new sound over each other must all
 // come back at once, say nothing, and let the program end.
+// Sets environment variables for one scope and puts back what was there.
+class ScopedEnvironment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        remember(name);
+        qputenv(name, value);
+    }
+    void unset(const char* name) {
+        remember(name);
+        qunsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_)
+            if (value.isNull())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
+    }
+
+private:
+    void remember(const char* name) {
+        for (const auto& entry : saved_)
+            if (entry.first == name) return;
+        saved_.emplace_back(name, qgetenv(name));
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> saved_;
+};
+
+bool libpulseLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+}
+
+// libpulse is loaded only where it would find a server to try, as libpulse itself looks for one.
+TEST(PulseSound, LoadsLibpulseOnlyWhereAServerMayBe) {
+    if (QFileInfo::exists(QStringLiteral("/run/pulse/native")) ||
+        QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
+        GTEST_SKIP() << "a system-wide sound server runs here";
+    QTemporaryDir dir;
+    const QString runtime = dir.path() + "/run", config = dir.path() + "/config";
+    ASSERT_TRUE(QDir().mkpath(runtime + "/pulse") && QDir().mkpath(config + "/pulse"));
+    ScopedEnvironment env;
+    env.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    env.set("XDG_CONFIG_HOME", QFile::encodeName(config));
+    env.unset("PULSE_SERVER");
+    env.unset("PULSE_CLIENTCONFIG");
+    env.unset("PULSE_RUNTIME_PATH");
+    const QString userConfig = config + "/pulse/client.conf";
+    write(dir, "run/pulse/other", "not the socket");
+    write(dir, "config/pulse/client.conf", "; default-server = tcp:elsewhere\nautospawn = no\n");
+    ASSERT_FALSE(soundServerMayBeThere());
+    {
+        // Nor without a runtime folder, when the per-machine one holds no socket.
+        ScopedEnvironment noRuntime;
+        noRuntime.unset("XDG_RUNTIME_DIR");
+        ASSERT_TRUE(QDir().mkpath(config + "/pulse/0123abcd-runtime"));
+        EXPECT_FALSE(soundServerMayBeThere());
+    }
+
+    // Nowhere to play: sounds are silent and libpulse stays out of the program.
+    const bool loadedBefore = libpulseLoaded();
+    const QString good = write(dir, "good.wav", wave(1, 1, 8000, 16, QByteArray(800, '\x10')));
+    {
+        PulseSound sound;
+        sound.play(good);
+        sound.play(good);
+    }
+    if (!loadedBefore) EXPECT_FALSE(libpulseLoaded());
+
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"server in the environment", [&] { env.set("PULSE_SERVER", "tcp:localhost:4713"); }},
+        {"the user's server's socket", [&] { write(dir, "run/pulse/native", ""); }},
+        {"server in the user's configuration",
+         [&] {
+             write(dir, "config/pulse/client.conf", "autospawn = no\n  default-server = tcp:elsewhere\n");
+         }},
+        {"server in a named configuration",
+         [&] {
+             env.set("PULSE_CLIENTCONFIG",
+                     QFile::encodeName(write(dir, "mine.conf", "default-server=unix:/x\n")));
+         }},
+        {"the socket in a runtime folder named apart",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(dir.path() + "/elsewhere"));
+             write(dir, "elsewhere/native", "");
+             env.set("PULSE_RUNTIME_PATH", QFile::encodeName(dir.path() + "/elsewhere"));
+         }},
+        {"no runtime folder: the socket in the per-machine one",
+         [&] {
+             env.unset("XDG_RUNTIME_DIR");
+             ASSERT_TRUE(QDir().mkpath(config + "/pulse/0123abcd-runtime"));
+             write(dir, "config/pulse/0123abcd-runtime/native", "");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        EXPECT_TRUE(soundServerMayBeThere());
+        // Back to nowhere for the next case.
+        env.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        env.unset("PULSE_SERVER");
+        env.unset("PULSE_CLIENTCONFIG");
+        env.unset("PULSE_RUNTIME_PATH");
+        QFile::remove(runtime + "/pulse/native");
+        QFile::remove(config + "/pulse/0123abcd-runtime/native");
+        write(dir, "config/pulse/client.conf", "autospawn = no\n");
+        ASSERT_FALSE(soundServerMayBeThere());
+    }
+}
+
 TEST(PulseSound, SilentAndQuietWithoutAServer) {
     QTemporaryDir dir;
     QByteArray pcm(16000, '\0');

@@ -77,6 +77,9 @@ reference_pid=$!
 start_program
 create_pet p Ember
 
+# The egg first: the age key pressed before the egg shows would make the pet stand up without
+# ever hatching, and its care buttons would stay off.
+sleep 1
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
 # The egg hatches at its next upright frame, within about 1.3 s.
@@ -95,20 +98,32 @@ click_sleep() {
   sleep 0.3
 }
 
+# The care buttons are off while the pet turns round in some of its moves: a click then does
+# nothing, and is tried again.
+# click_sleep_until_face_changes BEFORE AFTER: clicks Sleep until the button's face differs.
+click_sleep_until_face_changes() {
+  local tries
+  for tries in 1 2 3 4 5 6; do
+    click_sleep
+    sleep_face "$2"
+    cmp -s "$1" "$2" || return 0
+    sleep 0.7
+  done
+  return 1
+}
+
 sleep "$settle"
 sleep_face "$artifacts/awake-face.png"
-click_sleep
-sleep_face "$artifacts/asleep-face.png"
-cmp -s "$artifacts/awake-face.png" "$artifacts/asleep-face.png" && fail "the pet did not go to sleep"
+click_sleep_until_face_changes "$artifacts/awake-face.png" "$artifacts/asleep-face.png" ||
+  fail "the pet did not go to sleep"
 sleep "$settle"
 import -window root "$artifacts/footprint-asleep.png" 2>/dev/null
 measure asleep
 sleep_face "$artifacts/still-asleep-face.png"
 cmp -s "$artifacts/asleep-face.png" "$artifacts/still-asleep-face.png" || fail "the pet woke during the measurement"
 
-click_sleep
-sleep_face "$artifacts/awake-again-face.png"
-cmp -s "$artifacts/asleep-face.png" "$artifacts/awake-again-face.png" && fail "the pet did not wake"
+click_sleep_until_face_changes "$artifacts/asleep-face.png" "$artifacts/awake-again-face.png" ||
+  fail "the pet did not wake"
 sleep "$settle"
 import -window root "$artifacts/footprint-idle.png" 2>/dev/null
 measure idle

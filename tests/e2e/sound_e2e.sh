@@ -179,10 +179,21 @@ for attempt in $(seq 20); do
   echo "title card $card, game $win_size"
   sleep 0.2  # the window takes clicks once it has been drawn
   if [ "$win_size" = 251x251 ]; then
-    # Memory: turning the middle card makes the click sound; nothing else follows one card.
-    xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
-    t_game=$(now_rec) game_len=$click_len game="the card in Memory"
-    sleep 0.75
+    # Memory: turning the middle card makes the click sound; nothing else follows one card. A
+    # click that reaches the window before it takes clicks turns nothing and is made again.
+    card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
+    card_shot "$work/card-before.png"
+    for try in 1 2 3; do
+      xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
+      t_game=$(now_rec) game_len=$click_len game="the card in Memory"
+      sleep 0.3
+      card_shot "$work/card-after.png"
+      cp "$work/card-before.png" "$artifacts/sound-card-before.png"
+      cp "$work/card-after.png" "$artifacts/sound-card-after.png"
+      cmp -s "$work/card-before.png" "$work/card-after.png" || break
+      echo "a click on the card at ${t_game} s turned nothing"
+    done
+    sleep 0.45
     import -window root "$artifacts/sound-memory.png"
   fi
   if other_windows | grep -q "^$win "; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs an end-to-end script, and once more if it fails. For the run against a real sound server:
-# on a loaded machine the server now and then drops part of its recording, which sets the
-# script's clock and the recording's apart. A fault of the program fails both runs.
+# Runs an end-to-end script, and once more if it fails. For the runs that keep time with the
+# program: on a loaded machine the sound server now and then drops part of its recording, which
+# sets the script's clock and the recording's apart, and keys meant for one game tick land in the
+# next. A fault of the program fails both runs.
 script=$1
 shift
 bash "$script" "$@" && exit 0

@@ -62,6 +62,14 @@ void PetFrm::Timer3_Timer() {
             Pet.setPicture(Egg(0).picture());
             Egg(0).setTag(kDown);
         } else {
+            // A pet aged before its egg ever showed (the age key at once) skipped the hatching,
+            // which is what switches the care buttons on; nothing else leaves Sleep off here.
+            if (!Sleep.enabled()) {
+                Food.setEnabled(true);
+                Sleep.setEnabled(true);
+                Happy.setEnabled(true);
+                Health.setEnabled(true);
+            }
             ChooseRow();
             Pet.setPicture(Move1(X).picture());
             Timer3.setInterval(X > 5 ? 75 : 50);

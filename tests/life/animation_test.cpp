@@ -115,6 +115,20 @@ TEST(Animation, EggWobblesAndHatchesOnceOneMinuteOld) {
     EXPECT_EQ(p.Timer3.interval(), 500);
 }
 
+// The age key pressed before a new pet's first tick makes it a year old while it still stands
+// where its egg would show: it moves at once, and it has its care buttons as if it had hatched.
+TEST(Animation, AgedBeforeItsEggShowedItStillHatches) {
+    Animated f(0);
+    PetFrm& p = f.pet();
+    ASSERT_EQ(p.Pet.picture(), p.Standard.picture());
+    ASSERT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Happy.enabled() || p.Health.enabled());
+    p.Age.setCaption("1");
+    f.random.push({drawFor(3)});
+    p.Timer3_Timer();
+    EXPECT_EQ(p.Pet.picture(), p.Move1(3).picture());
+    EXPECT_TRUE(p.Food.enabled() && p.Sleep.enabled() && p.Happy.enabled() && p.Health.enabled());
+}
+
 TEST(Animation, EachRowPlaysItsSequence) {
     const int turning[6] = {250, 250, 500, 500, 1000, 1000};
     for (int row : {0, 1, 2, 3, 4, 6, 7, 8}) {

@@ -77,9 +77,6 @@ reference_pid=$!
 start_program
 create_pet p Ember
 
-# The egg first: the age key pressed before the egg shows would make the pet stand up without
-# ever hatching, and its care buttons would stay off.
-sleep 1
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
 # The egg hatches at its next upright frame, within about 1.3 s.
@@ -98,9 +95,8 @@ click_sleep() {
   sleep 0.3
 }
 
-# The care buttons are off while the pet turns round in some of its moves: a click then does
-# nothing, and is tried again.
-# click_sleep_until_face_changes BEFORE AFTER: clicks Sleep until the button's face differs.
+# click_sleep_until_face_changes BEFORE AFTER: clicks Sleep until the button's face differs; a
+# click that changed nothing (the pet not hatched yet, a busy machine) is made again.
 click_sleep_until_face_changes() {
   local tries
   for tries in 1 2 3 4 5 6; do

@@ -26,15 +26,16 @@ constexpr size_t kChunkBytes = 64 * 1024;
 // libpulse is loaded with the first sound that has a server to go to: with it come its helper
 // library, libsndfile and half a dozen codecs, more than a megabyte that a program without a
 // sound server, or one that has made no sound yet, has no use for.
-#define NB_PULSE_FUNCTIONS(X)                                                                              \
-    X(pa_channel_map_init_extend)                                                                          \
-    X(pa_context_connect)                                                                                  \
-    X(pa_context_disconnect) X(pa_context_get_state) X(pa_context_new) X(pa_context_set_state_callback)    \
-        X(pa_context_unref) X(pa_frame_size) X(pa_mainloop_free) X(pa_mainloop_get_api) X(pa_mainloop_new) \
-            X(pa_mainloop_run) X(pa_operation_unref) X(pa_stream_begin_write) X(pa_stream_cancel_write)    \
-                X(pa_stream_connect_playback) X(pa_stream_disconnect) X(pa_stream_drain)                   \
-                    X(pa_stream_get_state) X(pa_stream_new) X(pa_stream_set_state_callback)                \
-                        X(pa_stream_set_write_callback) X(pa_stream_unref) X(pa_stream_write)
+// clang-format off
+#define NB_PULSE_FUNCTIONS(X)                                                                     \
+    X(pa_channel_map_init_extend) X(pa_context_connect) X(pa_context_disconnect)                  \
+    X(pa_context_get_state) X(pa_context_new) X(pa_context_set_state_callback)                    \
+    X(pa_context_unref) X(pa_frame_size) X(pa_mainloop_free) X(pa_mainloop_get_api)              \
+    X(pa_mainloop_new) X(pa_mainloop_run) X(pa_operation_unref) X(pa_stream_begin_write)          \
+    X(pa_stream_cancel_write) X(pa_stream_connect_playback) X(pa_stream_disconnect)               \
+    X(pa_stream_drain) X(pa_stream_get_state) X(pa_stream_new) X(pa_stream_set_state_callback)    \
+    X(pa_stream_set_write_callback) X(pa_stream_unref) X(pa_stream_write)
+// clang-format on
 
 struct PulseLibrary {
 #define NB_DECLARE(f) decltype(&::f) f = nullptr;

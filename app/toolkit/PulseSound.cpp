@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -79,8 +80,7 @@ bool soundServerMayBeThere() {
     // Where libpulse itself looks: the environment, the user's runtime folder, the system-wide
     // server's folder, and a server named in a client configuration.
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
-    QString userConfig = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (userConfig.isEmpty()) userConfig = QDir::homePath() + QStringLiteral("/.config");
+    const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     QStringList runtimes;
     if (!qEnvironmentVariableIsEmpty("PULSE_RUNTIME_PATH")) {
         runtimes << qEnvironmentVariable("PULSE_RUNTIME_PATH");

@@ -341,7 +341,12 @@ void PulseSound::play(const QString& path) {
     // The worker starts with the first sound that has a server to go to, so a silent program
     // never loads libpulse nor talks to a server.
     if (!worker_) {
-        if (!soundServerMayBeThere()) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextServerLook_) return;
+        if (!soundServerMayBeThere()) {
+            nextServerLook_ = now + kServerLookEvery;
+            return;
+        }
         worker_ = std::make_unique<Worker>();
         worker_->start();
     }

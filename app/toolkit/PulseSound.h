@@ -5,6 +5,7 @@
 // happens on a worker thread, started at the first sound, so the event thread never waits for the server.
 // libpulse is loaded then too, and only if a server may be there to play it.
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "Services.h"
@@ -28,6 +29,10 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
+    // Until a server turns up, it is looked for again at most this often, not at every sound
+    // of a game.
+    static constexpr std::chrono::seconds kServerLookEvery{5};
+    std::chrono::steady_clock::time_point nextServerLook_{};
 };
 
 }  // namespace nb

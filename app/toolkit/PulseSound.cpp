@@ -74,6 +74,15 @@ bool namesServer(const QString& file) {
     return false;
 }
 
+// The entries of a folder whose names end in a suffix. QDir's name filters would do the same
+// through a compiled regular expression, which brings the whole of PCRE2 and its JIT into memory.
+QStringList entriesEndingWith(const QDir& dir, QLatin1StringView suffix, QDir::Filters filters) {
+    QStringList found;
+    for (const QString& name : dir.entryList(filters | QDir::NoDotAndDotDot))
+        if (name.endsWith(suffix)) found << dir.filePath(name);
+    return found;
+}
+
 }  // namespace
 
 bool soundServerMayBeThere() {
@@ -89,12 +98,9 @@ bool soundServerMayBeThere() {
     } else {
         // No runtime folder: libpulse keeps one per machine under its configuration folder.
         for (const QString& home :
-             {userConfig + QStringLiteral("/pulse"), QDir::homePath() + QStringLiteral("/.pulse")}) {
-            const QDir dir(home);
-            for (const QString& name :
-                 dir.entryList({QStringLiteral("*-runtime")}, QDir::Dirs | QDir::System))
-                runtimes << dir.filePath(name);
-        }
+             {userConfig + QStringLiteral("/pulse"), QDir::homePath() + QStringLiteral("/.pulse")})
+            runtimes << entriesEndingWith(QDir(home), QLatin1StringView("-runtime"),
+                                          QDir::Dirs | QDir::System);
     }
     runtimes << QStringLiteral("/run/pulse") << QStringLiteral("/var/run/pulse");
     for (const QString& runtime : runtimes)
@@ -103,9 +109,8 @@ bool soundServerMayBeThere() {
     if (!qEnvironmentVariableIsEmpty("PULSE_CLIENTCONFIG"))
         configs << qEnvironmentVariable("PULSE_CLIENTCONFIG");
     configs << userConfig + QStringLiteral("/pulse/client.conf") << QStringLiteral("/etc/pulse/client.conf");
-    const QDir drop(QStringLiteral("/etc/pulse/client.conf.d"));
-    for (const QString& name : drop.entryList({QStringLiteral("*.conf")}, QDir::Files))
-        configs << drop.filePath(name);
+    configs << entriesEndingWith(QDir(QStringLiteral("/etc/pulse/client.conf.d")),
+                                 QLatin1StringView(".conf"), QDir::Files);
     for (const QString& config : configs)
         if (namesServer(config)) return true;
     return false;

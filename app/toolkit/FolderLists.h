@@ -3,7 +3,9 @@
 // they keep their own state (the path shown, the volume chosen, what each line stands for) and
 // mirror it onto their widgets; a change of the path or of the volume, by the user or by the
 // program, is reported through onChange.
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <functional>
 #include <vector>
 
@@ -14,6 +16,9 @@ class QListWidget;
 class QComboBox;
 
 namespace nb {
+
+// The folder and drive icons of the lists: the style's own standard icons.
+QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which);
 
 class DirListBox : public Control {
 public:

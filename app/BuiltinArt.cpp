@@ -2,7 +2,7 @@
 
 #include <QIconEngine>
 #include <QImageReader>
-#include <QSvgRenderer>
+#include <QPainter>
 
 namespace nb {
 
@@ -19,18 +19,16 @@ public:
 };
 
 // The build renders every picture at its layout size; sharper screens get it drawn afresh from
-// its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one.
+// its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one. The SVG is drawn
+// by Qt's SVG image plug-in, so that a screen at 100 % never loads the SVG library at all.
 QImage drawArt(const QString& name, QSize size, QSize pixels) {
     if (pixels == size) return ArtReader(name).read();
-    QSvgRenderer svg(QStringLiteral(":/art/") + name + QStringLiteral(".svg"));
-    if (!svg.isValid()) return QImage();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::TextAntialiasing);
-    svg.render(&painter, QRectF(QPointF(0, 0), pixels));
-    return image;
+    QImageReader svg(QStringLiteral(":/art/") + name + QStringLiteral(".svg"), "svg");
+    svg.setAutoDetectImageFormat(false);
+    svg.setScaledSize(pixels);
+    QImage image = svg.read();
+    if (image.isNull()) return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class ArtIconEngine : public QIconEngine {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -176,6 +177,25 @@ TEST(Picture, BuiltInArtIsDrawnForTheScreensPixelRatio) {
         EXPECT_EQ(render(art, size), one);
         EXPECT_EQ(render(art, size, 2), two);
     }
+}
+
+bool svgLibraryLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Svg");
+}
+
+// At 100 % built-in art is the build's own PNG, and the SVG library stays out of the program;
+// a sharper screen brings it in to draw the SVG.
+TEST(Picture, SvgLibraryLoadsOnlyForSharperScreens) {
+    // Run on its own, as ctest runs it: other tests draw art at ratio 2.
+    if (svgLibraryLoaded()) GTEST_SKIP() << "the SVG library was loaded before this test";
+    const Picture art = artwork(QStringLiteral("Sun"));
+    const QSize size(art.widthPx(), art.heightPx());
+    EXPECT_FALSE(render(art, size).isNull());
+    EXPECT_FALSE(programIcon().pixmap(QSize(256, 256)).isNull());
+    EXPECT_FALSE(svgLibraryLoaded());
+    EXPECT_EQ(render(art, size, 2).size(), size * 2);
+    EXPECT_TRUE(svgLibraryLoaded());
 }
 
 // The program's icon keeps no pixels, yet gives the built-in icon at its own size and is drawn

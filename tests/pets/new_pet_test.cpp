@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
 
 #include "app/PetFrm.h"
+#include "app/Program.h"
 #include "app/toolkit/FolderLists.h"
+#include "dialogs/PrefFrm.h"
 #include "pets/DatDialog.h"
 #include "pets/NewName.h"
 #include "pets/StatusBar.h"
@@ -368,6 +373,63 @@ TEST(FolderList, IconsLoadNoImagePlugins) {
     for (QStyle::StandardPixmap which : kListIcons)
         ASSERT_FALSE(styleIcon(QApplication::style(), which).isNull());
     EXPECT_FALSE(imagePluginsLoaded());
+}
+
+// The coloured buttons (the chooser's two, the name dialog's and the preferences' OK) are painted
+// by the program; they must look exactly as the Qt style sheet that first drew them: a flat face
+// in a 1 px grey border with 3 px rounded corners, darker while pressed, black text even when
+// disabled.
+TEST(ColouredButtons, LookAsTheirStyleSheetDrewThem) {
+    NewPet f;
+    DatDialog& chooser = f.chooser();
+    const struct {
+        const char* name;
+        CommandButton& button;
+        QColor colour;
+    } buttons[] = {{"Create", chooser.Load, QColor(0xF9F977)},
+                   {"X", chooser.Cancel, QColor(0x36BCFC)},
+                   {"name OK", f.program->newName().OK, QColor(0xF9F977)},
+                   {"preferences OK", f.program->prefFrm().Command1, QColor(0xF9F977)}};
+    for (const auto& b : buttons) {
+        auto* ours = qobject_cast<QPushButton*>(b.button.widget());
+        ASSERT_NE(ours, nullptr);
+        // Drawn without a style sheet, whose style the program would otherwise have to load.
+        EXPECT_STRNE(ours->style()->metaObject()->className(), "QStyleSheetStyle") << b.name;
+        QWidget page;
+        QPushButton styled(ours->text(), &page);
+        styled.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+                                            " border: 1px solid #606060; border-radius: 3px; }"
+                                            " QPushButton:pressed { background-color: %2; }")
+                                 .arg(b.colour.name(), b.colour.darker(115).name()));
+        styled.setFont(ours->font());
+        styled.setGeometry(QRect(QPoint(0, 0), ours->size()));
+        styled.setFocusPolicy(Qt::NoFocus);
+        for (int state = 0; state < 3; ++state)
+            for (qreal ratio : {1.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << b.name << " state " << state << " at " << ratio);
+                for (QPushButton* button : {ours, &styled}) {
+                    button->setDown(state == 1);
+                    button->setEnabled(state != 2);
+                }
+                // Drawn over the white of the chooser, as in its window: without the window
+                // background that rendering a widget on its own would first fill in.
+                auto shot = [ratio](QWidget& w) {
+                    QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::white);
+                    w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                    return image;
+                };
+                const QImage mine = shot(*ours);
+                EXPECT_EQ(mine, shot(styled));
+                // The face is the colour (or its pressed shade) and the border is there.
+                const QColor face = state == 1 ? b.colour.darker(115) : b.colour;
+                EXPECT_EQ(mine.pixel(mine.width() / 2, 3 * ratio), face.rgb());
+                EXPECT_EQ(mine.pixel(mine.width() / 2, 0), qRgb(0x60, 0x60, 0x60));
+            }
+        ours->setDown(false);
+        ours->setEnabled(true);
+    }
 }
 
 TEST(FolderList, WalksLikeAFileChooser) {

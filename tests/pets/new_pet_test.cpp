@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 

@@ -365,6 +365,13 @@ bool PetFrm::dead() const {
     return !Dead.picture().isNull() && Pet.picture() == Dead.picture();
 }
 
+void PetFrm::SetCareButtons(bool on) {
+    Food.setEnabled(on);
+    Sleep.setEnabled(on);
+    Happy.setEnabled(on);
+    Health.setEnabled(on);
+}
+
 void PetFrm::SetTimers(bool on) {
     Timer1.setEnabled(on);
     Timer2.setEnabled(on);

@@ -129,6 +129,7 @@ public:
     int maxAge() const;
     bool dead() const;        // the pet shows the dead picture
     void SetTimers(bool on);  // all four, in order
+    void SetCareButtons(bool on);  // Food, Sleep, Happy and Health: off until the egg hatches
     void StartLife();  // the four timers as a new or loaded pet starts them
     void Die();        // the dead picture, the timers and care buttons off
 

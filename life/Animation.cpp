@@ -14,14 +14,6 @@ constexpr int kRows[8] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int kTurningPause[6] = {250, 250, 500, 500, 1000, 1000};
 constexpr int kDrawTries = 64;
 constexpr long long kLongestPause = 24LL * 3600 * 1000;
-
-// A hatched pet can be cared for.
-void hatch(PetFrm& p) {
-    p.Food.setEnabled(true);
-    p.Sleep.setEnabled(true);
-    p.Happy.setEnabled(true);
-    p.Health.setEnabled(true);
-}
 }  // namespace
 
 void PetFrm::ChooseRow() {
@@ -72,7 +64,7 @@ void PetFrm::Timer3_Timer() {
         } else {
             // A pet aged before its egg ever showed (the age key at once) skipped the hatching,
             // which is what switches the care buttons on; nothing else leaves Sleep off here.
-            if (!Sleep.enabled()) hatch(*this);
+            if (!Sleep.enabled()) SetCareButtons(true);
             ChooseRow();
             Pet.setPicture(Move1(X).picture());
             Timer3.setInterval(X > 5 ? 75 : 50);
@@ -85,7 +77,7 @@ void PetFrm::Timer3_Timer() {
     if (Egg(0).tag() == kDown) {
         if (P == Egg(0).picture() && age() > 0) {
             Pet.setPicture(Standard.picture());
-            hatch(*this);
+            SetCareButtons(true);
             return;
         }
         if (P == Egg(0).picture()) {

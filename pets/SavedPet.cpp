@@ -24,10 +24,7 @@ const QString kLoadFailed =
 // two characters, and nothing of that may come to life.
 void showNoPet(PetFrm& w) {
     w.SetTimers(false);
-    w.Food.setEnabled(false);
-    w.Sleep.setEnabled(false);
-    w.Happy.setEnabled(false);
-    w.Health.setEnabled(false);
+    w.SetCareButtons(false);
     w.Edit.setEnabled(false);
     w.Pet.setPicture(w.Sun.picture());
     w.PetsName.setCaption(kNoPetName);
@@ -145,11 +142,7 @@ void PetFrm::LoadPet_Click() {
 
     PetsName.setCaption(saved->name);
     Age.setCaption(saved->age);
-    const bool hatched = Age.caption() != QStringLiteral("0");
-    Food.setEnabled(hatched);
-    Sleep.setEnabled(hatched);
-    Happy.setEnabled(hatched);
-    Health.setEnabled(hatched);
+    SetCareButtons(Age.caption() != QStringLiteral("0"));
     Hungry.setHeight(saved->Hungry);
     Tired.setHeight(saved->Tired);
     Joy.setHeight(saved->Joy);

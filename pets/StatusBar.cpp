@@ -63,10 +63,7 @@ void StatusBar::LoadPet() {
     Timer1.setEnabled(false);
     budget_ = PictureBudget();
     PetFrm& pet = app.petFrm();
-    pet.Food.setEnabled(false);
-    pet.Sleep.setEnabled(false);
-    pet.Happy.setEnabled(false);
-    pet.Health.setEnabled(false);
+    pet.SetCareButtons(false);
     pet.Edit.setEnabled(true);
 
     pet.PetName.setCaption(PetName);

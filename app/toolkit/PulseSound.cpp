@@ -338,7 +338,7 @@ struct PulseSound::Worker {
     }
 };
 
-PulseSound::PulseSound() = default;
+PulseSound::PulseSound(std::chrono::milliseconds lookAgainAfter) : lookAgainAfter_(lookAgainAfter) {}
 
 PulseSound::~PulseSound() = default;
 
@@ -349,7 +349,7 @@ void PulseSound::play(const QString& path) {
         const auto now = std::chrono::steady_clock::now();
         if (now < nextServerLook_) return;
         if (!soundServerMayBeThere()) {
-            nextServerLook_ = now + kServerLookEvery;
+            nextServerLook_ = now + lookAgainAfter_;
             return;
         }
         worker_ = std::make_unique<Worker>();

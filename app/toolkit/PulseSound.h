@@ -19,7 +19,9 @@ bool soundServerMayBeThere();
 
 class PulseSound : public Sound {
 public:
-    PulseSound();
+    // Until a server turns up, it is looked for again at most this often, not at every sound of
+    // a game.
+    explicit PulseSound(std::chrono::milliseconds lookAgainAfter = std::chrono::seconds(5));
     ~PulseSound() override;
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
@@ -29,9 +31,7 @@ public:
 private:
     struct Worker;
     std::unique_ptr<Worker> worker_;
-    // Until a server turns up, it is looked for again at most this often, not at every sound
-    // of a game.
-    static constexpr std::chrono::seconds kServerLookEvery{5};
+    std::chrono::milliseconds lookAgainAfter_;
     std::chrono::steady_clock::time_point nextServerLook_{};
 };
 

@@ -370,6 +370,22 @@ TEST(PulseSound, LoadsLibpulseOnlyWhereAServerMayBe) {
     }
     if (!loadedBefore) EXPECT_FALSE(libpulseLoaded());
 
+    // A server that turns up while the program runs is found at the next look, and a sound asked
+    // for before then does not look again.
+    if (!loadedBefore) {
+        PulseSound sound(std::chrono::milliseconds(300));
+        sound.play(good);
+        write(dir, "run/pulse/native", "");
+        sound.play(good);
+        EXPECT_FALSE(libpulseLoaded());
+        QThread::msleep(350);
+        sound.play(good);
+        // The worker loads libpulse on its own thread.
+        for (int i = 0; i < 100 && !libpulseLoaded(); ++i) QThread::msleep(20);
+        EXPECT_TRUE(libpulseLoaded());
+        QFile::remove(runtime + "/pulse/native");
+    }
+
     struct Case {
         const char* what;
         std::function<void()> arrange;

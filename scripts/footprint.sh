@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a living pet costs next to a bare Qt window, measured side by side in one run on a
 # private Xvfb display: resident and private memory after settling, and CPU over a stretch of
-# time, first while the pet sleeps and then while it idles between its moves. The bare window
+# time: while the pet sleeps, while it idles between its moves, and while it idles once more after
+# it was saved and loaded into a program started again, the way most days begin. The bare window
 # (tests/bench/footprint_window.cpp) redraws a picture 20 times a second the whole time and is
 # measured over the very same stretches, so a busy machine weighs on both alike.
 #
@@ -124,12 +125,67 @@ sleep "$settle"
 import -window root "$artifacts/footprint-idle.png" 2>/dev/null
 measure idle
 
+# The pet as most days begin: saved, the program started again, and the pet loaded from its
+# file through Load Pet's file dialog. The file lies among the artifacts, not among the pets.
+saved=$artifacts/footprint.pet
+rm -f "$saved"
+# The program's windows other than the main one; the minimal window's class begins alike.
+reference_window=$(xdotool search --onlyvisible --name '^Footprint reference$' | head -n 1)
+program_windows() { other_windows | grep -v "^$reference_window "; }
+# menu_item KEY: opens the File menu and chooses the item with that key.
+menu_item() {
+  local end=$((SECONDS + 10))
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key --window "$main" f
+  while [ -z "$(program_windows)" ]; do
+    [ $SECONDS -lt $end ] || fail "F popped up no menu"
+    sleep 0.05
+  done
+  xdotool key "$1"
+}
+# type_file_name: types the file's whole path into the file dialog that opens, and Enter. The
+# dialog is told from the menu, which may still be closing, by its width.
+type_file_name() {
+  local end=$((SECONDS + 10)) dialog=
+  while [ -z "$dialog" ]; do
+    [ $SECONDS -lt $end ] || fail "no file dialog opened"
+    sleep 0.1
+    dialog=$(program_windows | awk '{split($2, g, "x"); if (g[1] + 0 >= 400) print $1}' | head -n 1)
+  done
+  xdotool windowfocus "$dialog" 2>/dev/null
+  sleep 0.3
+  xdotool type --delay 10 "$saved"
+  xdotool key Return
+}
+menu_item s
+type_file_name
+wait_for test -s "$saved" || fail "Save Pet wrote no file"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+start_program
+menu_item l
+type_file_name
+# The loading window closes once the pet is in the main window.
+end=$((SECONDS + 30))
+sleep 0.5
+while [ -n "$(program_windows)" ]; do
+  [ $SECONDS -lt $end ] || fail "the loading did not end"
+  sleep 0.1
+done
+sleep "$settle"
+import -window root "$artifacts/footprint-loaded.png" 2>/dev/null
+import -window "$main" -crop "41x41+$sleep_x+32" +repage "$artifacts/loaded-face.png" 2>/dev/null
+cmp -s "$artifacts/awake-again-face.png" "$artifacts/loaded-face.png" || fail "the loaded pet is not awake and alive"
+measure loaded
+
 echo "Footprint: $seconds s per stretch after $settle s settling; the minimal window is measured over the same stretch."
 awk -v hz="$hz" \
   -v ri="${rss[idle]}" -v pi="${private[idle]}" -v ai="${anon[idle]}" -v ci="${cpu[idle]}" \
   -v rri="${rss[ref-idle]}" -v pri="${private[ref-idle]}" -v ari="${anon[ref-idle]}" -v cri="${cpu[ref-idle]}" \
   -v ra="${rss[asleep]}" -v pa="${private[asleep]}" -v aa="${anon[asleep]}" -v ca="${cpu[asleep]}" \
-  -v rra="${rss[ref-asleep]}" -v pra="${private[ref-asleep]}" -v ara="${anon[ref-asleep]}" -v cra="${cpu[ref-asleep]}" '
+  -v rra="${rss[ref-asleep]}" -v pra="${private[ref-asleep]}" -v ara="${anon[ref-asleep]}" -v cra="${cpu[ref-asleep]}" \
+  -v rl="${rss[loaded]}" -v pl="${private[loaded]}" -v al="${anon[loaded]}" -v cl="${cpu[loaded]}" \
+  -v rrl="${rss[ref-loaded]}" -v prl="${private[ref-loaded]}" -v arl="${anon[ref-loaded]}" -v crl="${cpu[ref-loaded]}" '
   function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
   function row(name, r, p, a, c, rr, pr, cr) {
     printf "%-24s %8.1f %12.1f %9.1f %8.3f %7s %10s %7s\n", name, r / 1024, p / 1024, a / 1024, c, ratio(r, rr), ratio(p, pr), ratio(c, cr)
@@ -140,9 +196,12 @@ awk -v hz="$hz" \
     row("pet asleep", ra, pa, aa, ca, rra, pra, cra)
     row("minimal window (idle)", rri, pri, ari, cri, rri, pri, cri)
     row("pet idle", ri, pi, ai, ci, rri, pri, cri)
+    row("minimal window (loaded)", rrl, prl, arl, crl, rrl, prl, crl)
+    row("pet loaded, idle", rl, pl, al, cl, rrl, prl, crl)
     printf "\nGoals: RSS <= 1.25 x the minimal window, private <= 6 MiB, CPU <= 0.25 %% idle and <= 0.5 %% asleep.\n"
     printf "pet idle:   RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ri / rri, ri <= 1.25 * rri ? "ok" : "OVER", pi / 1024, pi <= 6144 ? "ok" : "OVER", ci, ci <= 0.25 ? "ok" : "OVER"
     printf "pet asleep: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ra / rra, ra <= 1.25 * rra ? "ok" : "OVER", pa / 1024, pa <= 6144 ? "ok" : "OVER", ca, ca <= 0.5 ? "ok" : "OVER"
+    printf "pet loaded: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", rl / rrl, rl <= 1.25 * rrl ? "ok" : "OVER", pl / 1024, pl <= 6144 ? "ok" : "OVER", cl, cl <= 0.25 ? "ok" : "OVER"
   }'
-echo "Screenshots: $artifacts/footprint-asleep.png, $artifacts/footprint-idle.png"
-echo "Memory maps at the end of each stretch: $artifacts/{pet,minimal}-{asleep,idle}.smaps"
+echo "Screenshots: $artifacts/footprint-{asleep,idle,loaded}.png"
+echo "Memory maps at the end of each stretch: $artifacts/{pet,minimal}-{asleep,idle,loaded}.smaps"

@@ -54,4 +54,8 @@ void chooseQtPlatform() {
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void interpretRegularExpressions() {
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
+}
+
 }  // namespace nb

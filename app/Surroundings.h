@@ -47,4 +47,10 @@ Places findPlaces(const QString& binaryDir);
 // Sets QT_QPA_PLATFORM as qtPlatformFor decides; call before the application object exists.
 void chooseQtPlatform();
 
+// The file dialogs match a few names against their filters with regular expressions, which Qt
+// would first compile to machine code: that brings in PCRE2's JIT compiler and keeps a block of
+// executable memory for the rest of the day. Matched by the interpreter, they give the same
+// results. To be called before the first regular expression; a choice the user made stands.
+void interpretRegularExpressions();
+
 }  // namespace nb

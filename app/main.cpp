@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     nb::chooseQtPlatform();
+    nb::interpretRegularExpressions();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));

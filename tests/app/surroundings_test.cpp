@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/PetFrm.h"
@@ -79,6 +80,38 @@ TEST(Surroundings, WaylandSessionsTalkToXWaylandWhenThereIsOne) {
     for (const Case& c : cases)
         EXPECT_EQ(qtPlatformFor(c.qpa, c.wayland, c.display), QByteArray(c.expected))
             << c.qpa << " | " << c.wayland << " | " << c.display;
+}
+
+// Blocks of anonymous memory that hold code: what a regular expression compiled to machine code
+// lives in.
+int anonymousCodeBlocks() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return -1;
+    int blocks = 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // address, permissions, offset, device, inode and, for a file, its path
+        if (fields.size() == 5 && fields[1].contains('x') && fields[4] == "0") ++blocks;
+    }
+    return blocks;
+}
+
+TEST(Surroundings, RegularExpressionsAreMatchedWithoutCompilingCode) {
+    // The file dialog's own filter pattern, matched as often as a folder's names are.
+    interpretRegularExpressions();
+    const int before = anonymousCodeBlocks();
+    ASSERT_GE(before, 0);
+    const QRegularExpression filter(
+        QStringLiteral("^(.*)\\(([a-zA-Z0-9_.,*? +;#\\-\\[\\]@\\{\\}/!<>\\$%&=^~:\\|]*)\\)$"));
+    for (int i = 0; i < 20; ++i) {
+        const QRegularExpressionMatch m = filter.match(QStringLiteral("Pet Files (*.pet)"));
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(m.captured(2), "*.pet");
+    }
+    const QRegularExpression pet = QRegularExpression::fromWildcard(QStringLiteral("*.pet"));
+    EXPECT_TRUE(pet.match(QStringLiteral("rex.pet")).hasMatch());
+    EXPECT_FALSE(pet.match(QStringLiteral("rex.dat")).hasMatch());
+    EXPECT_EQ(anonymousCodeBlocks(), before);
 }
 
 TEST(Surroundings, SaveAndLoadOpenInThePetsFolderMadeWhenFirstNeeded) {

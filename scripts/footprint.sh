@@ -129,15 +129,12 @@ measure idle
 # file through Load Pet's file dialog. The file lies among the artifacts, not among the pets.
 saved=$artifacts/footprint.pet
 rm -f "$saved"
-# The program's windows other than the main one; the minimal window's class begins alike.
-reference_window=$(xdotool search --onlyvisible --name '^Footprint reference$' | head -n 1)
-program_windows() { other_windows | grep -v "^$reference_window "; }
 # menu_item KEY: opens the File menu and chooses the item with that key.
 menu_item() {
   local end=$((SECONDS + 10))
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
-  while [ -z "$(program_windows)" ]; do
+  while [ -z "$(other_windows)" ]; do
     [ $SECONDS -lt $end ] || fail "F popped up no menu"
     sleep 0.05
   done
@@ -150,7 +147,7 @@ type_file_name() {
   while [ -z "$dialog" ]; do
     [ $SECONDS -lt $end ] || fail "no file dialog opened"
     sleep 0.1
-    dialog=$(program_windows | awk '{split($2, g, "x"); if (g[1] + 0 >= 400) print $1}' | head -n 1)
+    dialog=$(other_windows | awk '{split($2, g, "x"); if (g[1] + 0 >= 400) print $1}' | head -n 1)
   done
   xdotool windowfocus "$dialog" 2>/dev/null
   sleep 0.3
@@ -168,7 +165,7 @@ type_file_name
 # The loading window closes once the pet is in the main window.
 end=$((SECONDS + 30))
 sleep 0.5
-while [ -n "$(program_windows)" ]; do
+while [ -n "$(other_windows)" ]; do
   [ $SECONDS -lt $end ] || fail "the loading did not end"
   sleep 0.1
 done

@@ -71,7 +71,7 @@ mapped_windows() {
 # Viewable windows of the program other than the main one ($main), "id WxH+X+Y" per line.
 other_windows() {
   local id
-  for id in $(xdotool search --onlyvisible --class nestorby 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --class '^nestorby$' 2>/dev/null); do
     [ "$id" = "${main:-}" ] && continue
     xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
   done
@@ -113,7 +113,7 @@ create_pet() {
   local letter=$1 name=$2 chooser geo cx cy s=${QT_SCALE_FACTOR:-1}
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
-  wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
+  wait_for sh -c "xdotool search --onlyvisible --class '^nestorby$' | grep -vx $main" || fail "F popped up no menu"
   xdotool key n
   wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
   chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)

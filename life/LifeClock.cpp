@@ -21,10 +21,7 @@ void lower(Shape& meter, int n) {
 void PetFrm::Die() {
     Pet.setPicture(Dead.picture());
     SetTimers(false);
-    Food.setEnabled(false);
-    Sleep.setEnabled(false);
-    Happy.setEnabled(false);
-    Health.setEnabled(false);
+    SetCareButtons(false);
 }
 
 void PetFrm::Timer1_Timer() {

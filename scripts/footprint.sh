@@ -129,17 +129,6 @@ measure idle
 # file through Load Pet's file dialog. The file lies among the artifacts, not among the pets.
 saved=$artifacts/footprint.pet
 rm -f "$saved"
-# menu_item KEY: opens the File menu and chooses the item with that key.
-menu_item() {
-  local end=$((SECONDS + 10))
-  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-  xdotool key --window "$main" f
-  while [ -z "$(other_windows)" ]; do
-    [ $SECONDS -lt $end ] || fail "F popped up no menu"
-    sleep 0.05
-  done
-  xdotool key "$1"
-}
 # type_file_name: types the file's whole path into the file dialog that opens, and Enter. The
 # dialog is told from the menu, which may still be closing, by its width.
 type_file_name() {
@@ -154,13 +143,13 @@ type_file_name() {
   xdotool type --delay 10 "$saved"
   xdotool key Return
 }
-menu_item s
+file_menu s
 type_file_name
 wait_for test -s "$saved" || fail "Save Pet wrote no file"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 start_program
-menu_item l
+file_menu l
 type_file_name
 # The loading window closes once the pet is in the main window.
 end=$((SECONDS + 30))

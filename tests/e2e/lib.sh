@@ -106,15 +106,20 @@ start_program() {
   main=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
 }
 
+# file_menu KEY: opens the main window's File menu with F and chooses the item with that key.
+file_menu() {
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key --window "$main" f
+  wait_for sh -c "xdotool search --onlyvisible --class '^nestorby$' | grep -vx $main" || fail "F popped up no menu"
+  xdotool key "$1"
+}
+
 # create_pet FOLDER-TYPE-AHEAD NAME: New Pet through the chooser and the name dialog, as a user
 # does it: F, N, into "characters" and the character's folder, Create, the name, Enter. Clicks
 # follow QT_SCALE_FACTOR (a whole number) when the screen is scaled.
 create_pet() {
   local letter=$1 name=$2 chooser geo cx cy s=${QT_SCALE_FACTOR:-1}
-  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-  xdotool key --window "$main" f
-  wait_for sh -c "xdotool search --onlyvisible --class '^nestorby$' | grep -vx $main" || fail "F popped up no menu"
-  xdotool key n
+  file_menu n
   wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
   chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
   geo=$(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')

@@ -2,9 +2,11 @@
 # What a living pet costs next to a bare Qt window, measured side by side in one run on a
 # private Xvfb display: resident and private memory after settling, and CPU over a stretch of
 # time: while the pet sleeps, while it idles between its moves, and while it idles once more after
-# it was saved and loaded into a program started again, the way most days begin. The bare window
-# (tests/bench/footprint_window.cpp) redraws a picture 20 times a second the whole time and is
-# measured over the very same stretches, so a busy machine weighs on both alike.
+# it was saved and loaded into a program started again, the way most days begin. Two yardsticks
+# (tests/bench/footprint_window.cpp) redraw a picture 20 times a second the whole time and are
+# measured over the very same stretches, so a busy machine weighs on all alike: a bare window
+# that draws only the picture, and one that also has a menu bar and draws a line of text, as
+# nearly every desktop program's window does.
 #
 #   scripts/footprint.sh                     # 60 s each, as the figures in the notes are taken
 #   FOOTPRINT_QUICK=1 scripts/footprint.sh   # 10 s each, for quick iterations
@@ -37,7 +39,7 @@ reference_program=$build/tests/nestorby_footprint_window
 
 set -- "$build/bin/nestorby" "$build/footprint-artifacts"
 source "$root/tests/e2e/lib.sh"
-trap 'if [ -n "${reference_pid:-}" ]; then kill "$reference_pid" 2>/dev/null; fi; stop_display' EXIT
+trap 'for p in ${reference_pid:-} ${text_reference_pid:-}; do kill "$p" 2>/dev/null; done; stop_display' EXIT
 
 hz=$(getconf CLK_TCK)
 
@@ -52,29 +54,33 @@ memory() {
 }
 now() { date +%s.%N; }
 
-# measure NAME: runs one stretch with both programs and stores "rss private cpu%" for each.
-declare -A rss private anon cpu
+# measure NAME: runs one stretch with the pet and both yardsticks and stores, for each program,
+# "rss private anon cpu%" under NAME (the pet), ref-NAME (bare) and text-NAME (menu and text).
+declare -A figures
 measure() {
-  local name=$1 t0 t1 p0 p1 r0 r1
-  p0=$(cpu_ticks "$app_pid")
-  r0=$(cpu_ticks "$reference_pid")
+  local name=$1 t0 t1 who pid rss private anon
+  local -A pids=([$name]=$app_pid [ref-$name]=$reference_pid [text-$name]=$text_reference_pid) ticks
+  for who in "${!pids[@]}"; do ticks[$who]=$(cpu_ticks "${pids[$who]}"); done
   t0=$(now)
   sleep "$seconds"
-  p1=$(cpu_ticks "$app_pid")
-  r1=$(cpu_ticks "$reference_pid")
+  for who in "${!pids[@]}"; do ticks[$who]="${ticks[$who]} $(cpu_ticks "${pids[$who]}")"; done
   t1=$(now)
   kill -0 "$app_pid" 2>/dev/null || fail "the pet's program ended during the $name stretch"
   cp "/proc/$app_pid/smaps" "$artifacts/pet-$name.smaps" 2>/dev/null
   cp "/proc/$reference_pid/smaps" "$artifacts/minimal-$name.smaps" 2>/dev/null
-  read -r "rss[$name]" "private[$name]" "anon[$name]" < <(memory "$app_pid")
-  read -r "rss[ref-$name]" "private[ref-$name]" "anon[ref-$name]" < <(memory "$reference_pid")
-  cpu[$name]=$(awk -v a="$p0" -v b="$p1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
-  cpu[ref-$name]=$(awk -v a="$r0" -v b="$r1" -v t0="$t0" -v t1="$t1" -v hz="$hz" 'BEGIN {printf "%.3f", 100 * (b - a) / hz / (t1 - t0)}')
+  cp "/proc/$text_reference_pid/smaps" "$artifacts/minimal-text-$name.smaps" 2>/dev/null
+  for who in "${!pids[@]}"; do
+    read -r rss private anon < <(memory "${pids[$who]}")
+    figures[$who]="$rss $private $anon $(awk -v t="${ticks[$who]}" -v t0="$t0" -v t1="$t1" -v hz="$hz" \
+      'BEGIN {split(t, a, " "); printf "%.3f", 100 * (a[2] - a[1]) / hz / (t1 - t0)}')"
+  done
 }
 
 start_display
 "$reference_program" >"$artifacts/reference.log" 2>&1 &
 reference_pid=$!
+"$reference_program" --menu-and-text >"$artifacts/reference-text.log" 2>&1 &
+text_reference_pid=$!
 start_program
 create_pet p Ember
 
@@ -164,30 +170,31 @@ import -window "$main" -crop "41x41+$sleep_x+32" +repage "$artifacts/loaded-face
 cmp -s "$artifacts/awake-again-face.png" "$artifacts/loaded-face.png" || fail "the loaded pet is not awake and alive"
 measure loaded
 
-echo "Footprint: $seconds s per stretch after $settle s settling; the minimal window is measured over the same stretch."
-awk -v hz="$hz" \
-  -v ri="${rss[idle]}" -v pi="${private[idle]}" -v ai="${anon[idle]}" -v ci="${cpu[idle]}" \
-  -v rri="${rss[ref-idle]}" -v pri="${private[ref-idle]}" -v ari="${anon[ref-idle]}" -v cri="${cpu[ref-idle]}" \
-  -v ra="${rss[asleep]}" -v pa="${private[asleep]}" -v aa="${anon[asleep]}" -v ca="${cpu[asleep]}" \
-  -v rra="${rss[ref-asleep]}" -v pra="${private[ref-asleep]}" -v ara="${anon[ref-asleep]}" -v cra="${cpu[ref-asleep]}" \
-  -v rl="${rss[loaded]}" -v pl="${private[loaded]}" -v al="${anon[loaded]}" -v cl="${cpu[loaded]}" \
-  -v rrl="${rss[ref-loaded]}" -v prl="${private[ref-loaded]}" -v arl="${anon[ref-loaded]}" -v crl="${cpu[ref-loaded]}" '
-  function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-  function row(name, r, p, a, c, rr, pr, cr) {
-    printf "%-24s %8.1f %12.1f %9.1f %8.3f %7s %10s %7s\n", name, r / 1024, p / 1024, a / 1024, c, ratio(r, rr), ratio(p, pr), ratio(c, cr)
-  }
-  BEGIN {
-    printf "%-24s %8s %12s %9s %8s %7s %10s %7s\n", "", "RSS MiB", "private MiB", "anon MiB", "CPU %", "RSS x", "private x", "CPU x"
-    row("minimal window (asleep)", rra, pra, ara, cra, rra, pra, cra)
-    row("pet asleep", ra, pa, aa, ca, rra, pra, cra)
-    row("minimal window (idle)", rri, pri, ari, cri, rri, pri, cri)
-    row("pet idle", ri, pi, ai, ci, rri, pri, cri)
-    row("minimal window (loaded)", rrl, prl, arl, crl, rrl, prl, crl)
-    row("pet loaded, idle", rl, pl, al, cl, rrl, prl, crl)
-    printf "\nGoals: RSS <= 1.25 x the minimal window, private <= 6 MiB, CPU <= 0.25 %% idle and <= 0.5 %% asleep.\n"
-    printf "pet idle:   RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ri / rri, ri <= 1.25 * rri ? "ok" : "OVER", pi / 1024, pi <= 6144 ? "ok" : "OVER", ci, ci <= 0.25 ? "ok" : "OVER"
-    printf "pet asleep: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", ra / rra, ra <= 1.25 * rra ? "ok" : "OVER", pa / 1024, pa <= 6144 ? "ok" : "OVER", ca, ca <= 0.5 ? "ok" : "OVER"
-    printf "pet loaded: RSS %.2f x %s, private %.1f MiB %s, CPU %.3f %% %s\n", rl / rrl, rl <= 1.25 * rrl ? "ok" : "OVER", pl / 1024, pl <= 6144 ? "ok" : "OVER", cl, cl <= 0.25 ? "ok" : "OVER"
-  }'
+echo "Footprint: $seconds s per stretch after $settle s settling; the yardsticks are measured over the same stretch."
+echo "Ratios are to the bare window (x bare) and to the window with a menu and text (x text)."
+# report NAME LIMIT: the three programs' rows for one stretch and the pet against the goals.
+report() {
+  awk -v name="$1" -v limit="$2" -v pet="${figures[$1]}" -v bare="${figures[ref-$1]}" -v text="${figures[text-$1]}" '
+    function row(label, f) {
+      split(f, v, " ")
+      printf "  %-22s %8.1f %8.1f %8.1f %8.3f %7.2f %7.2f %7.2f\n", label, v[1] / 1024, v[2] / 1024, v[3] / 1024, v[4],
+        v[1] / b[1], v[1] / t[1], (b[4] > 0 ? v[4] / b[4] : 0)
+    }
+    BEGIN {
+      split(pet, p, " "); split(bare, b, " "); split(text, t, " ")
+      printf "%-24s %8s %8s %8s %8s %7s %7s %7s\n", name, "RSS MiB", "private", "anon", "CPU %", "RSS x", "RSS x", "CPU x"
+      printf "%-24s %8s %8s %8s %8s %7s %7s %7s\n", "", "", "MiB", "MiB", "", "bare", "text", "bare"
+      row("bare window", bare)
+      row("window, menu and text", text)
+      row("pet", pet)
+      printf "  goals: RSS %.2f x bare %s, %.2f x text %s; private %.1f MiB %s; CPU %.3f %% %s\n\n",
+        p[1] / b[1], p[1] <= 1.25 * b[1] ? "ok" : "OVER", p[1] / t[1], p[1] <= 1.25 * t[1] ? "ok" : "OVER",
+        p[2] / 1024, p[2] <= 6144 ? "ok" : "OVER", p[4], p[4] <= limit ? "ok" : "OVER"
+    }'
+}
+report asleep 0.5
+report idle 0.25
+report loaded 0.25
+echo "Goals: RSS <= 1.25 x the minimal window, private <= 6 MiB, CPU <= 0.25 % idle and <= 0.5 % asleep."
 echo "Screenshots: $artifacts/footprint-{asleep,idle,loaded}.png"
-echo "Memory maps at the end of each stretch: $artifacts/{pet,minimal}-{asleep,idle,loaded}.smaps"
+echo "Memory maps at the end of each stretch: $artifacts/{pet,minimal,minimal-text}-{asleep,idle,loaded}.smaps"

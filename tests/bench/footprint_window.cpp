@@ -1,7 +1,14 @@
-// The yardstick of the footprint benchmark: about the smallest Qt Widgets program that does
+// The yardsticks of the footprint benchmark: about the smallest Qt Widgets program that does
 // what the pet does all day, a window that redraws a picture 20 times a second. It links
 // nothing but Qt Widgets and loads nothing from disk.
+//
+// Plain, the window draws the picture and nothing else. With --menu-and-text it also has a menu
+// bar with a File menu and draws a line of text under the picture, as nearly every desktop
+// program's window does. The bare window leaves out fonts and text shaping entirely and weighs
+// about 24 MiB; the one with a menu and text weighs near the 30 MiB of the minimal window our
+// footprint goals were first set against.
 #include <QApplication>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -11,9 +18,18 @@ namespace {
 
 class Window : public QWidget {
 public:
-    Window() {
+    explicit Window(bool withMenuAndText) {
         setWindowTitle(QStringLiteral("Footprint reference"));
-        setFixedSize(200, 200);
+        if (withMenuAndText) {
+            auto* bar = new QMenuBar(this);
+            QMenu* file = bar->addMenu(QStringLiteral("&File"));
+            file->addAction(QStringLiteral("&New"));
+            file->addAction(QStringLiteral("&Quit"), qApp, &QApplication::quit);
+            top_ = bar->sizeHint().height();
+            bar->setGeometry(0, 0, 200, top_);
+            text_ = QStringLiteral("Ember, age 3");
+        }
+        setFixedSize(200, 200 + top_ + (text_.isEmpty() ? 0 : 24));
         // A picture the size of a pet's frame, drawn once.
         picture_ = QPixmap(160, 160);
         picture_.fill(Qt::transparent);
@@ -39,12 +55,15 @@ protected:
         p.fillRect(rect(), Qt::white);
         // The picture bobs a few pixels, so every frame really differs from the last.
         const int dy = frame_ < 4 ? frame_ : 8 - frame_;
-        p.drawPixmap(20, 16 + dy * 2, picture_);
+        p.drawPixmap(20, top_ + 16 + dy * 2, picture_);
+        if (!text_.isEmpty()) p.drawText(QRect(0, top_ + 200, 200, 24), Qt::AlignCenter, text_);
     }
 
 private:
     QPixmap picture_;
+    QString text_;
     QTimer timer_;
+    int top_ = 0;
     int frame_ = 0;
 };
 
@@ -52,8 +71,10 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    Window window;
-    window.move(0, 0);
+    const bool withMenuAndText = application.arguments().contains(QStringLiteral("--menu-and-text"));
+    Window window(withMenuAndText);
+    // Side by side with the bare one, neither covering the other.
+    window.move(withMenuAndText ? 220 : 0, 0);
     window.show();
     return application.exec();
 }

@@ -7,10 +7,15 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Controls.h"
 #include "Form.h"
@@ -93,7 +98,10 @@ std::optional<QString> QtDialogs::openFile(Form* owner, const QString& filter, c
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The dialog's views and the model of the folder it showed go once it is destroyed.
+    releaseFreedMemorySoon();
+    if (!accepted) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -105,7 +113,10 @@ std::optional<QString> QtDialogs::saveFile(Form* owner, const QString& filter, c
     // The program asks its own overwrite question and adds its own extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The dialog's views and the model of the folder it showed go once it is destroyed.
+    releaseFreedMemorySoon();
+    if (!accepted) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -135,12 +146,33 @@ void QtModal::waitHidden(Form& form) {
     loops_.push_back(&loop);
     loop.exec();
     loops_.pop_back();
+    // A modal window was a dialog or the loading, which decodes a whole character.
+    releaseFreedMemorySoon();
 }
 
 void QtModal::endProgram() {
     ending_ = true;
     for (QEventLoop* loop : loops_) loop->exit(0);
     QCoreApplication::exit(0);
+}
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+void releaseFreedMemorySoon() {
+    // The timer belongs to the application object and goes with it.
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        if (!QCoreApplication::instance()) return;
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(std::chrono::seconds(1));
+        QObject::connect(timer, &QTimer::timeout, &releaseFreedMemory);
+    }
+    timer->start();
 }
 
 bool QtShell::open(const QString& target) {

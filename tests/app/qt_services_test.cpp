@@ -1,0 +1,94 @@
+#include "app/toolkit/QtServices.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/toolkit/Form.h"
+#include "support/FakeServices.h"
+
+using namespace nb;
+using namespace nb::test;
+
+namespace {
+
+// Resident KiB of the program's main heap.
+long heapResidentKiB() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) return -1;
+    bool inHeap = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A mapping's first line starts with its addresses; the lines of its figures with a name
+        // and a colon.
+        if (!fields.front().endsWith(':'))
+            inHeap = fields.back() == "[heap]";
+        else if (inHeap && fields.front() == "Rss:" && fields.size() > 1)
+            return fields[1].toLong();
+    }
+    return -1;
+}
+
+char* volatile pinned = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOwnAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOwnAllocator = true;
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+#else
+constexpr bool kOwnAllocator = false;
+#endif
+
+}  // namespace
+
+// What a window freed while it was open goes back to the system once it has closed, though a
+// block allocated after it keeps the heap from shrinking at its end.
+TEST(QtServices, ClosingAModalWindowHandsItsFreedHeapBack) {
+    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of glibc's";
+    FakeRandom random;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    QtModal modal;
+    FakeSound sound;
+    FakeShell shell;
+    Services services{random, clock, dialogs, modal, sound, shell};
+    Form form(services, nullptr);
+
+    // 8 MiB in blocks below the size the allocator maps on their own, as decoded pictures and
+    // the objects of a dialog are.
+    std::vector<std::unique_ptr<char[]>> blocks;
+    for (int i = 0; i < 4096; ++i) {
+        blocks.emplace_back(new char[2048]);
+        std::memset(blocks.back().get(), 1, 2048);
+    }
+    auto pin = std::make_unique<char[]>(64);
+    pinned = pin.get();
+    const long whileOpen = heapResidentKiB();
+    ASSERT_GT(whileOpen, 8 * 1024);
+
+    long freed = -1;
+    QTimer::singleShot(0, [&] {
+        blocks.clear();
+        freed = heapResidentKiB();
+        form.hide();
+    });
+    form.showModal();
+    // The allocator keeps the freed pages by itself: the test shows nothing unless it does.
+    ASSERT_GT(freed, whileOpen - 1024);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (heapResidentKiB() > whileOpen - 6 * 1024 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LT(heapResidentKiB(), whileOpen - 6 * 1024) << "heap resident: " << whileOpen << " KiB while open";
+}

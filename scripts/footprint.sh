@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What a living pet costs next to a bare Qt window, measured side by side in one run on a
+# What a living pet costs next to minimal Qt windows, measured side by side in one run on a
 # private Xvfb display: resident and private memory after settling, and CPU over a stretch of
 # time: while the pet sleeps, while it idles between its moves, and while it idles once more after
 # it was saved and loaded into a program started again, the way most days begin. Two yardsticks
@@ -58,7 +58,7 @@ now() { date +%s.%N; }
 # "rss private anon cpu%" under NAME (the pet), ref-NAME (bare) and text-NAME (menu and text).
 declare -A figures
 measure() {
-  local name=$1 t0 t1 who pid rss private anon
+  local name=$1 t0 t1 who rss private anon
   local -A pids=([$name]=$app_pid [ref-$name]=$reference_pid [text-$name]=$text_reference_pid) ticks
   for who in "${!pids[@]}"; do ticks[$who]=$(cpu_ticks "${pids[$who]}"); done
   t0=$(now)

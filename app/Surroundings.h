@@ -53,4 +53,12 @@ void chooseQtPlatform();
 // results. To be called before the first regular expression; a choice the user made stands.
 void interpretRegularExpressions();
 
+// Qt hands an X server each window's picture in memory the two share, and must then wait for the
+// server to finish reading it before it paints that window again: a round trip for every frame
+// the pet shows. Our windows are small and little of them changes at a time, so sending those
+// pixels along the connection costs the program and the server less than the wait does, and
+// the memory stays the same (the picture moves from the shared segment into our own). To be
+// called before the application object exists; a choice the user made stands.
+void sendPixelsWithoutSharedMemory();
+
 }  // namespace nb

@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
 #endif
     nb::chooseQtPlatform();
     nb::interpretRegularExpressions();
+    nb::sendPixelsWithoutSharedMemory();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
-# 171 x 235 start-up picture), asks to stay above other windows, and F and H pop up menus.
+# 171 x 235 start-up picture), asks to stay above other windows, sends its pictures to the X
+# server along the connection, and F and H pop up menus.
 # Under QT_SCALE_FACTOR (a whole number) the window is that many times larger on the screen,
 # and its screenshots are named after the scale.
 set -uo pipefail
@@ -23,6 +24,9 @@ size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w 
 expected="$((451 * scale))x$((272 * scale))"
 [ "$size" = "$expected" ] || fail "main window is $size, expected $expected"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window does not ask to stay above others"
+# Frames go to the X server along the connection: a picture shared with the server would make
+# every frame wait for the server to have read the last one.
+if grep -E 'memfd:xorg|SYSV' "/proc/$app_pid/maps" >/dev/null; then fail "the window's picture is shared with the X server"; fi
 import -window root "$artifacts/$shot.png"
 
 before=$(mapped_windows | wc -l)

@@ -58,7 +58,7 @@ void interpretRegularExpressions();
 // the pet shows. Our windows are small and little of them changes at a time, so sending those
 // pixels along the connection costs the program and the server less than the wait does, and
 // the memory stays the same (the picture moves from the shared segment into our own). To be
-// called before the application object exists; a choice the user made stands.
+// called before the application object exists; a value the user set is left as it is.
 void sendPixelsWithoutSharedMemory();
 
 }  // namespace nb

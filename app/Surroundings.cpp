@@ -54,12 +54,19 @@ void chooseQtPlatform() {
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 
+namespace {
+// Sets one of Qt's environment variables unless the user has set it.
+void defaultTo(const char* name, const QByteArray& value) {
+    if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
+}
+}  // namespace
+
 void interpretRegularExpressions() {
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    defaultTo("QT_ENABLE_REGEXP_JIT", "0");
 }
 
 void sendPixelsWithoutSharedMemory() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    defaultTo("QT_XCB_NO_MITSHM", "1");
 }
 
 }  // namespace nb

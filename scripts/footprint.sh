@@ -158,15 +158,11 @@ start_program
 file_menu l
 type_file_name
 # The loading window closes once the pet is in the main window.
-end=$((SECONDS + 30))
 sleep 0.5
-while [ -n "$(other_windows)" ]; do
-  [ $SECONDS -lt $end ] || fail "the loading did not end"
-  sleep 0.1
-done
+wait_seconds=30 wait_for no_other_window || fail "the loading did not end"
 sleep "$settle"
 import -window root "$artifacts/footprint-loaded.png" 2>/dev/null
-import -window "$main" -crop "41x41+$sleep_x+32" +repage "$artifacts/loaded-face.png" 2>/dev/null
+sleep_face "$artifacts/loaded-face.png"
 cmp -s "$artifacts/awake-again-face.png" "$artifacts/loaded-face.png" || fail "the loaded pet is not awake and alive"
 measure loaded
 

@@ -92,17 +92,24 @@ QString qtFilter(const QString& filter) {
     return out.isEmpty() ? filter : out.join(QStringLiteral(";;"));
 }
 
+namespace {
+// Shows a file dialog until the user chooses or cancels; the chosen file, or nullopt.
+std::optional<QString> chosenFile(QFileDialog& dialog) {
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The dialog's views and the model of the folder it showed go once it is destroyed.
+    releaseFreedMemorySoon();
+    if (!accepted) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+}  // namespace
+
 std::optional<QString> QtDialogs::openFile(Form* owner, const QString& filter, const QString& folder) {
     QFileDialog dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // The dialog's views and the model of the folder it showed go once it is destroyed.
-    releaseFreedMemorySoon();
-    if (!accepted) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosenFile(dialog);
 }
 
 std::optional<QString> QtDialogs::saveFile(Form* owner, const QString& filter, const QString& folder) {
@@ -113,11 +120,7 @@ std::optional<QString> QtDialogs::saveFile(Form* owner, const QString& filter, c
     // The program asks its own overwrite question and adds its own extension.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // The dialog's views and the model of the folder it showed go once it is destroyed.
-    releaseFreedMemorySoon();
-    if (!accepted) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return chosenFile(dialog);
 }
 
 void QtDialogs::popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) {

@@ -37,24 +37,14 @@ long heapResidentKiB() {
 
 char* volatile pinned = nullptr;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOwnAllocator = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOwnAllocator = true;
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-#else
-constexpr bool kOwnAllocator = false;
-#endif
-
 }  // namespace
 
 // What a window freed while it was open goes back to the system once it has closed, though a
 // block allocated after it keeps the heap from shrinking at its end.
 TEST(QtServices, ClosingAModalWindowHandsItsFreedHeapBack) {
-    if (kOwnAllocator) GTEST_SKIP() << "the sanitizer's allocator keeps no heap of glibc's";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of glibc's";
+#endif
     FakeRandom random;
     FakeClock clock;
     FakeDialogs dialogs;

@@ -76,6 +76,9 @@ other_windows() {
     xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
   done
 }
+# Whether the program shows a window besides the main one, or none, for wait_for.
+some_other_window() { [ -n "$(other_windows)" ]; }
+no_other_window() { [ -z "$(other_windows)" ]; }
 
 # wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
 # expression such as "257x182|251x104"); sets win, win_size, win_x, win_y.
@@ -110,7 +113,7 @@ start_program() {
 file_menu() {
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
-  wait_for sh -c "xdotool search --onlyvisible --class '^nestorby$' | grep -vx $main" || fail "F popped up no menu"
+  wait_for some_other_window || fail "F popped up no menu"
   xdotool key "$1"
 }
 

@@ -20,6 +20,7 @@
 #include "Controls.h"
 #include "Form.h"
 #include "FormWidget.h"
+#include "MappedCode.h"
 
 namespace nb {
 
@@ -97,7 +98,7 @@ namespace {
 std::optional<QString> chosenFile(QFileDialog& dialog) {
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     // The dialog's views and the model of the folder it showed go once it is destroyed.
-    releaseFreedMemorySoon();
+    releaseUnusedMemorySoon();
     if (!accepted) return std::nullopt;
     return dialog.selectedFiles().first();
 }
@@ -150,7 +151,7 @@ void QtModal::waitHidden(Form& form) {
     loop.exec();
     loops_.pop_back();
     // A modal window was a dialog or the loading, which decodes a whole character.
-    releaseFreedMemorySoon();
+    releaseUnusedMemorySoon();
 }
 
 void QtModal::endProgram() {
@@ -159,13 +160,14 @@ void QtModal::endProgram() {
     QCoreApplication::exit(0);
 }
 
-void releaseFreedMemory() {
+void releaseUnusedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+    unmapLoadedCode();
 }
 
-void releaseFreedMemorySoon() {
+void releaseUnusedMemorySoon() {
     // The timer belongs to the application object and goes with it.
     static QPointer<QTimer> timer;
     if (!timer) {
@@ -173,7 +175,7 @@ void releaseFreedMemorySoon() {
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(std::chrono::seconds(1));
-        QObject::connect(timer, &QTimer::timeout, &releaseFreedMemory);
+        QObject::connect(timer, &QTimer::timeout, &releaseUnusedMemory);
     }
     timer->start();
 }

@@ -52,11 +52,13 @@ public:
 // Turns a filter written as "Text|pattern" into the form the toolkit's file dialogs take.
 QString qtFilter(const QString& filter);
 
-// Hands the heap's free pages back to the system. The allocator keeps what a closed window or
-// a finished loading freed, in the middle of the heap, for allocations that never come.
-void releaseFreedMemory();
+// Hands back what the program holds and no longer uses: the heap's free pages, which the
+// allocator keeps in the middle of the heap for allocations that never come, and the pages of
+// code that ran once and will not soon run again (see unmapLoadedCode()). Called when a window or
+// a loading has just ended, and once after start-up.
+void releaseUnusedMemory();
 // The same once the program has been back in its main loop for a moment, so that what the
 // caller is about to free goes too; calls in quick succession release once.
-void releaseFreedMemorySoon();
+void releaseUnusedMemorySoon();
 
 }  // namespace nb

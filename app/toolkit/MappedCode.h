@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+
+namespace nb {
+
+// Lets go of the pages of files the program has mapped read-only: the code and constant data of
+// the program file and its libraries, and data files such as fonts. The pages stay in the
+// kernel's page cache, so code that runs again maps its page back with a minor fault; code that
+// ran once (start-up, a dialog that has closed) stops counting against the program and is what
+// the kernel reclaims first when memory runs short. A page this process has written (a
+// debugger's breakpoint) is kept. Returns how many resident pages were let go; 0 where the
+// system does not say which pages are the files' own.
+std::size_t unmapLoadedCode();
+
+}  // namespace nb

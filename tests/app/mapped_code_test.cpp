@@ -1,0 +1,115 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "app/toolkit/MappedCode.h"
+
+using namespace nb;
+
+namespace {
+
+const std::uintptr_t kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+
+// How many of the pages from `from` to `to` are resident in this process; -1 if the system
+// does not say.
+long residentPages(std::uintptr_t from, std::uintptr_t to) {
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0) return -1;
+    std::vector<std::uint64_t> entries((to - from) / kPage);
+    const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+    const bool read = pread(pagemap, entries.data(), static_cast<size_t>(bytes),
+                            static_cast<off_t>(from / kPage * sizeof(std::uint64_t))) == bytes;
+    close(pagemap);
+    if (!read) return -1;
+    long resident = 0;
+    for (std::uint64_t entry : entries) resident += (entry >> 63) & 1;
+    return resident;
+}
+
+// The largest segment of constant data (read-only, not code) among the shared libraries, up to
+// 4 MiB.
+struct Segment {
+    std::uintptr_t from = 0, to = 0;
+};
+Segment libraryConstants() {
+    Segment found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            auto* segment = static_cast<Segment*>(out);
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, ".so")) return 0;
+            for (int k = 0; k < info->dlpi_phnum; ++k) {
+                const ElfW(Phdr)& p = info->dlpi_phdr[k];
+                if (p.p_type != PT_LOAD || p.p_flags != PF_R) continue;
+                const std::uintptr_t start = info->dlpi_addr + p.p_vaddr;
+                const std::uintptr_t end = start + p.p_memsz;
+                if (end - start > segment->to - segment->from && end - start <= (std::uintptr_t(4) << 20)) {
+                    segment->from = start & ~(kPage - 1);
+                    segment->to = (end + kPage - 1) & ~(kPage - 1);
+                }
+            }
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+}  // namespace
+
+// A library's constant data leaves the process's resident pages and reads back the same.
+TEST(MappedCode, LetsGoOfALibrarysConstantsAndTheyReadBackTheSame) {
+    const Segment segment = libraryConstants();
+    ASSERT_GT(segment.to - segment.from, 16 * kPage);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(segment.from);
+    const std::vector<unsigned char> before(bytes, bytes + (segment.to - segment.from));
+    const long pages = static_cast<long>((segment.to - segment.from) / kPage);
+    const long residentBefore = residentPages(segment.from, segment.to);
+    if (residentBefore < 0) GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(residentBefore, pages);
+
+    EXPECT_GE(unmapLoadedCode(), static_cast<std::size_t>(pages / 2));
+    // What the call and the test's own checks read in again stays well under half.
+    EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);
+    EXPECT_EQ(std::memcmp(before.data(), bytes, before.size()), 0);
+}
+
+// A read-only mapping of a data file goes the same way, except a page this process wrote
+// before it made the mapping read-only (as a debugger writes its breakpoints): that page holds
+// the only copy of what was written, and is kept.
+TEST(MappedCode, KeepsAPageTheProgramWroteInAFileMapping) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = dir.filePath(QStringLiteral("pages.bin")).toLocal8Bit();
+    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<char> content(8 * kPage, 'a');
+    ASSERT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+    void* mapped = mmap(nullptr, content.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    close(fd);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* pages = static_cast<volatile char*>(mapped);
+    long sum = 0;
+    for (std::size_t i = 0; i < content.size(); i += kPage) sum += pages[i];
+    ASSERT_EQ(sum, 8 * 'a');
+    pages[3 * kPage] = 'b';
+    ASSERT_EQ(mprotect(mapped, content.size(), PROT_READ), 0);
+    const auto from = reinterpret_cast<std::uintptr_t>(mapped);
+    if (residentPages(from, from + content.size()) < 0)
+        GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(residentPages(from, from + content.size()), 8);
+
+    unmapLoadedCode();
+
+    EXPECT_EQ(residentPages(from, from + 3 * kPage), 0);
+    EXPECT_EQ(residentPages(from + 3 * kPage, from + 4 * kPage), 1);
+    EXPECT_EQ(pages[3 * kPage], 'b');
+    for (std::size_t i = 0; i < content.size(); i += kPage)
+        if (i != 3 * kPage) EXPECT_EQ(pages[i], 'a') << "page " << i / kPage;
+    munmap(mapped, content.size());
+}

@@ -12,6 +12,12 @@
 #   FOOTPRINT_QUICK=1 scripts/footprint.sh   # 10 s each, for quick iterations
 #   FOOTPRINT_SECONDS=30 FOOTPRINT_SETTLE=5  # any other stretch and settling time
 #   FOOTPRINT_BUILD=/path/to/build           # another build folder (default: build/)
+#   FOOTPRINT_YARDSTICKS_LET_GO=1            # the yardsticks too let go of what start-up mapped
+#
+# After start-up and after each dialog the pet lets go of the code and read-only files it mapped;
+# a plain Qt program does not, and the yardsticks by default are plain Qt programs. With
+# FOOTPRINT_YARDSTICKS_LET_GO they do the same two seconds after they start, for a like-for-like
+# comparison.
 #
 # The pet is made as a user makes it: File, New Pet, the Pepper character, a name; the age key
 # (`) hatches it at once instead of after its first minute.
@@ -77,9 +83,11 @@ measure() {
 }
 
 start_display
-"$reference_program" >"$artifacts/reference.log" 2>&1 &
+let_go=()
+[ -n "${FOOTPRINT_YARDSTICKS_LET_GO:-}" ] && let_go=(--let-go)
+"$reference_program" "${let_go[@]}" >"$artifacts/reference.log" 2>&1 &
 reference_pid=$!
-"$reference_program" --menu-and-text >"$artifacts/reference-text.log" 2>&1 &
+"$reference_program" --menu-and-text "${let_go[@]}" >"$artifacts/reference-text.log" 2>&1 &
 text_reference_pid=$!
 start_program
 create_pet p Ember
@@ -167,6 +175,11 @@ cmp -s "$artifacts/awake-again-face.png" "$artifacts/loaded-face.png" || fail "t
 measure loaded
 
 echo "Footprint: $seconds s per stretch after $settle s settling; the yardsticks are measured over the same stretch."
+if [ -n "${FOOTPRINT_YARDSTICKS_LET_GO:-}" ]; then
+  echo "The yardsticks let go of what start-up mapped, as the pet does."
+else
+  echo "The yardsticks are plain Qt programs; the pet lets go of what start-up and its dialogs mapped."
+fi
 echo "Ratios are to the bare window (x bare) and to the window with a menu and text (x text)."
 # report NAME LIMIT: the three programs' rows for one stretch and the pet against the goals.
 report() {

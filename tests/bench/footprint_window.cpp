@@ -7,12 +7,19 @@
 // program's window does. The bare window leaves out fonts and text shaping entirely and weighs
 // about 24 MiB; the one with a menu and text weighs near the 30 MiB of the minimal window our
 // footprint goals were first set against.
+//
+// With --let-go the window, two seconds after it is shown, lets go of its freed heap and of the
+// code and read-only files it mapped, as the pet does once start-up or a dialog is over: the
+// like-for-like comparison for what the pet holds.
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <malloc.h>
+
+#include "app/toolkit/MappedCode.h"
 
 namespace {
 
@@ -76,5 +83,10 @@ int main(int argc, char* argv[]) {
     // Side by side with the bare one, neither covering the other.
     window.move(withMenuAndText ? 220 : 0, 0);
     window.show();
+    if (application.arguments().contains(QStringLiteral("--let-go")))
+        QTimer::singleShot(2000, [] {
+            malloc_trim(0);
+            nb::unmapLoadedCode();
+        });
     return application.exec();
 }

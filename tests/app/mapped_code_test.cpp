@@ -4,14 +4,21 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "app/toolkit/Form.h"
 #include "app/toolkit/MappedCode.h"
+#include "app/toolkit/QtServices.h"
+#include "support/FakeServices.h"
 
 using namespace nb;
+using namespace nb::test;
 
 namespace {
 
@@ -112,4 +119,36 @@ TEST(MappedCode, KeepsAPageTheProgramWroteInAFileMapping) {
     for (std::size_t i = 0; i < content.size(); i += kPage)
         if (i != 3 * kPage) EXPECT_EQ(pages[i], 'a') << "page " << i / kPage;
     munmap(mapped, content.size());
+}
+
+// Once a modal window (a dialog, the loading) has closed, what it ran goes.
+TEST(MappedCode, ClosingAModalWindowLetsGoOfMappedCode) {
+    FakeRandom random;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    QtModal modal;
+    FakeSound sound;
+    FakeShell shell;
+    Services services{random, clock, dialogs, modal, sound, shell};
+    Form form(services, nullptr);
+
+    const Segment segment = libraryConstants();
+    const long pages = static_cast<long>((segment.to - segment.from) / kPage);
+    ASSERT_GT(pages, 16);
+    long sum = 0;
+    QTimer::singleShot(0, [&] {
+        for (std::uintptr_t at = segment.from; at < segment.to; at += kPage)
+            sum += *reinterpret_cast<const volatile unsigned char*>(at);
+        form.hide();
+    });
+    form.showModal();
+    const long whileOpen = residentPages(segment.from, segment.to);
+    if (whileOpen < 0) GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(whileOpen, pages) << sum;
+
+    QElapsedTimer waited;
+    waited.start();
+    while (residentPages(segment.from, segment.to) >= pages / 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -95,8 +96,10 @@ int unmapObject(dl_phdr_info* info, size_t, void* data) {
 void unmapDataFiles(Walk& walk) {
     FILE* maps = std::fopen("/proc/self/maps", "re");
     if (!maps) return;
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps)) {
+    char* line = nullptr;
+    size_t capacity = 0;
+    // Whole lines however long the path, so that no part of one is read as a mapping of its own.
+    while (getline(&line, &capacity, maps) > 0) {
         unsigned long from = 0, to = 0;
         char perms[5] = {};
         int path = 0;
@@ -109,12 +112,13 @@ void unmapDataFiles(Walk& walk) {
             continue;
         unmapRange(walk, from, to);
     }
+    std::free(line);
     std::fclose(maps);
 }
 
 }  // namespace
 
-std::size_t unmapLoadedCode() {
+std::size_t unmapReadOnlyFiles() {
     Walk walk;
     walk.pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
     if (walk.pagemap < 0) return 0;
@@ -128,7 +132,7 @@ std::size_t unmapLoadedCode() {
 
 #else
 
-std::size_t unmapLoadedCode() {
+std::size_t unmapReadOnlyFiles() {
     return 0;
 }
 

@@ -10,6 +10,6 @@ namespace nb {
 // the kernel reclaims first when memory runs short. A page this process has written (a
 // debugger's breakpoint) is kept. Returns how many resident pages were let go; 0 where the
 // system does not say which pages are the files' own.
-std::size_t unmapLoadedCode();
+std::size_t unmapReadOnlyFiles();
 
 }  // namespace nb

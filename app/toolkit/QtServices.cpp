@@ -164,7 +164,7 @@ void releaseUnusedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
-    unmapLoadedCode();
+    unmapReadOnlyFiles();
 }
 
 void releaseUnusedMemorySoon() {

@@ -80,7 +80,7 @@ TEST(MappedCode, LetsGoOfALibrarysConstantsAndTheyReadBackTheSame) {
     if (residentBefore < 0) GTEST_SKIP() << "the system does not show which pages are resident";
     ASSERT_EQ(residentBefore, pages);
 
-    EXPECT_GE(unmapLoadedCode(), static_cast<std::size_t>(pages / 2));
+    EXPECT_GE(unmapReadOnlyFiles(), static_cast<std::size_t>(pages / 2));
     // What the call and the test's own checks read in again stays well under half.
     EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);
     EXPECT_EQ(std::memcmp(before.data(), bytes, before.size()), 0);
@@ -111,7 +111,7 @@ TEST(MappedCode, KeepsAPageTheProgramWroteInAFileMapping) {
         GTEST_SKIP() << "the system does not show which pages are resident";
     ASSERT_EQ(residentPages(from, from + content.size()), 8);
 
-    unmapLoadedCode();
+    unmapReadOnlyFiles();
 
     EXPECT_EQ(residentPages(from, from + 3 * kPage), 0);
     EXPECT_EQ(residentPages(from + 3 * kPage, from + 4 * kPage), 1);

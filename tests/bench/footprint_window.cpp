@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     if (application.arguments().contains(QStringLiteral("--let-go")))
         QTimer::singleShot(2000, [] {
             malloc_trim(0);
-            nb::unmapLoadedCode();
+            nb::unmapReadOnlyFiles();
         });
     return application.exec();
 }

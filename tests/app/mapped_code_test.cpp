@@ -14,7 +14,6 @@
 
 #include "app/toolkit/Form.h"
 #include "app/toolkit/MappedCode.h"
-#include "app/toolkit/QtServices.h"
 #include "support/FakeServices.h"
 
 using namespace nb;
@@ -123,14 +122,8 @@ TEST(MappedCode, KeepsAPageTheProgramWroteInAFileMapping) {
 
 // Once a modal window (a dialog, the loading) has closed, what it ran goes.
 TEST(MappedCode, ClosingAModalWindowLetsGoOfMappedCode) {
-    FakeRandom random;
-    FakeClock clock;
-    FakeDialogs dialogs;
-    QtModal modal;
-    FakeSound sound;
-    FakeShell shell;
-    Services services{random, clock, dialogs, modal, sound, shell};
-    Form form(services, nullptr);
+    RealModalWindow window;
+    Form& form = window.form;
 
     const Segment segment = libraryConstants();
     const long pages = static_cast<long>((segment.to - segment.from) / kPage);

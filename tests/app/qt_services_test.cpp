@@ -45,14 +45,8 @@ TEST(QtServices, ClosingAModalWindowHandsItsFreedHeapBack) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of glibc's";
 #endif
-    FakeRandom random;
-    FakeClock clock;
-    FakeDialogs dialogs;
-    QtModal modal;
-    FakeSound sound;
-    FakeShell shell;
-    Services services{random, clock, dialogs, modal, sound, shell};
-    Form form(services, nullptr);
+    RealModalWindow window;
+    Form& form = window.form;
 
     // 8 MiB in blocks below the size the allocator maps on their own, as decoded pictures and
     // the objects of a dialog are.

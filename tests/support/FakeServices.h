@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/Program.h"
+#include "app/toolkit/Form.h"
+#include "app/toolkit/QtServices.h"
 #include "app/toolkit/Services.h"
 
 namespace nb::test {
@@ -99,6 +101,18 @@ struct Fixture {
     Services services;
     std::unique_ptr<Program> program;
     PetFrm& pet();
+};
+
+// A window waited on by the toolkit's own modal wait, with stand-ins for everything else.
+struct RealModalWindow {
+    FakeRandom random;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    QtModal modal;
+    FakeSound sound;
+    FakeShell shell;
+    Services services{random, clock, dialogs, modal, sound, shell};
+    Form form{services, nullptr};
 };
 
 // Writes a small but complete character into a folder: every picture (tiny PNGs of distinct

@@ -175,7 +175,13 @@ void releaseUnusedMemorySoon() {
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(std::chrono::seconds(1));
-        QObject::connect(timer, &QTimer::timeout, &releaseUnusedMemory);
+        QObject::connect(timer, &QTimer::timeout, [t = timer.data()] {
+            // A release stalls the program for a few milliseconds. Not while a game or another
+            // modal window is up: its own closing starts the timer again. A menu is waited out.
+            if (QApplication::activeModalWidget()) return;
+            if (QApplication::activePopupWidget()) return t->start();
+            releaseUnusedMemory();
+        });
     }
     timer->start();
 }

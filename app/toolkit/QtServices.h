@@ -58,7 +58,8 @@ QString qtFilter(const QString& filter);
 // a window or a loading has just ended, and once after start-up.
 void releaseUnusedMemory();
 // The same once the program has been back in its main loop for a moment, so that what the
-// caller is about to free goes too; calls in quick succession release once.
+// caller is about to free goes too; calls in quick succession release once, and none while a
+// modal window (a game, a dialog) or a menu is up.
 void releaseUnusedMemorySoon();
 
 }  // namespace nb

@@ -120,10 +120,12 @@ TEST(MappedCode, KeepsAPageTheProgramWroteInAFileMapping) {
     munmap(mapped, content.size());
 }
 
-// Once a modal window (a dialog, the loading) has closed, what it ran goes.
-TEST(MappedCode, ClosingAModalWindowLetsGoOfMappedCode) {
+// Once a modal window (a dialog, the loading, a game) has closed, what it ran goes; but not while
+// the next one is up, as a game is after its title card, where a release would stall a tick.
+TEST(MappedCode, ModalWindowsLetGoOfMappedCodeOnceTheLastHasClosed) {
     RealModalWindow window;
-    Form& form = window.form;
+    Form& card = window.form;
+    Form game(window.services, nullptr);
 
     const Segment segment = libraryConstants();
     const long pages = static_cast<long>((segment.to - segment.from) / kPage);
@@ -132,12 +134,21 @@ TEST(MappedCode, ClosingAModalWindowLetsGoOfMappedCode) {
     QTimer::singleShot(0, [&] {
         for (std::uintptr_t at = segment.from; at < segment.to; at += kPage)
             sum += *reinterpret_cast<const volatile unsigned char*>(at);
-        form.hide();
+        card.hide();
     });
-    form.showModal();
-    const long whileOpen = residentPages(segment.from, segment.to);
-    if (whileOpen < 0) GTEST_SKIP() << "the system does not show which pages are resident";
-    ASSERT_EQ(whileOpen, pages) << sum;
+    card.showModal();
+    const long afterCard = residentPages(segment.from, segment.to);
+    if (afterCard < 0) GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(afterCard, pages) << sum;
+
+    // Half a second past the moment the card's closing asked for a release.
+    long duringGame = -1;
+    QTimer::singleShot(1500, [&] {
+        duringGame = residentPages(segment.from, segment.to);
+        game.hide();
+    });
+    game.showModal();
+    EXPECT_EQ(duringGame, pages) << "let go while the game was up";
 
     QElapsedTimer waited;
     waited.start();

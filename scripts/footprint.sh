@@ -175,7 +175,7 @@ cmp -s "$artifacts/awake-again-face.png" "$artifacts/loaded-face.png" || fail "t
 measure loaded
 
 echo "Footprint: $seconds s per stretch after $settle s settling; the yardsticks are measured over the same stretch."
-if [ -n "${FOOTPRINT_YARDSTICKS_LET_GO:-}" ]; then
+if ((${#let_go[@]})); then
   echo "The yardsticks let go of what start-up mapped, as the pet does."
 else
   echo "The yardsticks are plain Qt programs; the pet lets go of what start-up and its dialogs mapped."

@@ -150,7 +150,7 @@ void QtModal::waitHidden(Form& form) {
     loops_.push_back(&loop);
     loop.exec();
     loops_.pop_back();
-    // A modal window was a dialog or the loading, which decodes a whole character.
+    // A modal window was a dialog, a game or the loading, which decodes a whole character.
     releaseUnusedMemorySoon();
 }
 

@@ -83,6 +83,8 @@ int main(int argc, char* argv[]) {
     // Side by side with the bare one, neither covering the other.
     window.move(withMenuAndText ? 220 : 0, 0);
     window.show();
+    // What the pet's releaseUnusedMemory() does; the yardstick links none of the program's code
+    // but this one file, so as not to weigh more than a plain Qt program.
     if (application.arguments().contains(QStringLiteral("--let-go")))
         QTimer::singleShot(2000, [] {
             malloc_trim(0);

@@ -4,8 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
@@ -14,6 +16,7 @@
 
 #include "app/toolkit/Form.h"
 #include "app/toolkit/MappedCode.h"
+#include "app/toolkit/QtServices.h"
 #include "support/FakeServices.h"
 
 using namespace nb;
@@ -152,6 +155,35 @@ TEST(MappedCode, ModalWindowsLetGoOfMappedCodeOnceTheLastHasClosed) {
 
     QElapsedTimer waited;
     waited.start();
+    while (residentPages(segment.from, segment.to) >= pages / 2 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);
+}
+
+// A menu open when a release falls due is waited out, and the release comes once it has closed.
+TEST(MappedCode, AReleaseWaitsForAnOpenMenu) {
+    const Segment segment = libraryConstants();
+    const long pages = static_cast<long>((segment.to - segment.from) / kPage);
+    ASSERT_GT(pages, 16);
+    long sum = 0;
+    for (std::uintptr_t at = segment.from; at < segment.to; at += kPage)
+        sum += *reinterpret_cast<const volatile unsigned char*>(at);
+    if (residentPages(segment.from, segment.to) < 0)
+        GTEST_SKIP() << "the system does not show which pages are resident";
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Feed"));
+    menu.popup(QPoint(0, 0));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    releaseUnusedMemorySoon();
+    // Half a second past the moment the release fell due.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(residentPages(segment.from, segment.to), pages) << "let go while the menu was open " << sum;
+
+    menu.close();
+    waited.restart();
     while (residentPages(segment.from, segment.to) >= pages / 2 && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);

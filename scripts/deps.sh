@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   libpulse-dev libxcb1-dev pulseaudio pulseaudio-utils
   qt6-svg-dev libqt6svg6
-  liblz4-dev
+  libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox python3

@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include <lz4.h>
+#include <zstd.h>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "FileRead.h"
 
@@ -31,42 +32,33 @@ std::atomic<quint64> nextSerial{1};
 }  // namespace
 
 // A character's frames are drawn a few times a second at most, while they are held all day, so
-// their runs are kept compressed: about half the memory, and a few hundredths of a millisecond
-// to expand a frame.
+// their runs are kept compressed: a little over a third of their size, and a few hundredths of a
+// millisecond to expand a frame. Higher levels save a few per cent more and take twice as long
+// to compress a character.
+constexpr int kPackLevel = 4;
+
 void Picture::pack(Data& d) {
     d.serial = nextSerial++;
     const size_t bytes = d.pixels.size() * sizeof(QRgb);
-    if (bytes < kPackFrom || bytes > size_t(LZ4_MAX_INPUT_SIZE)) return;
-    std::vector<unsigned char> packed(static_cast<size_t>(LZ4_compressBound(int(bytes))));
-    const int size =
-        LZ4_compress_default(reinterpret_cast<const char*>(d.pixels.data()),
-                             reinterpret_cast<char*>(packed.data()), int(bytes), int(packed.size()));
-    if (size <= 0 || size_t(size) > bytes / 4 * 3) return;
-    packed.resize(size_t(size));
+    if (bytes < kPackFrom) return;
+    std::vector<unsigned char> packed(ZSTD_compressBound(bytes));
+    const size_t size = ZSTD_compress(packed.data(), packed.size(), d.pixels.data(), bytes, kPackLevel);
+    if (ZSTD_isError(size) || size > bytes / 4 * 3) return;
+    packed.resize(size);
     packed.shrink_to_fit();
     d.packed = std::move(packed);
     d.packedPixels = d.pixels.size();
     d.pixels = std::vector<QRgb>();
 }
 
-const QRgb* Picture::runs(const Data& d) {
-    if (d.packed.empty()) return d.pixels.data();
-    static thread_local std::vector<QRgb> expanded;
-    static thread_local quint64 holds = 0;
-    if (holds == d.serial) return expanded.data();
-    expanded.resize(d.packedPixels);
-    const int bytes = int(d.packedPixels * sizeof(QRgb));
-    const int got =
-        LZ4_decompress_safe(reinterpret_cast<const char*>(d.packed.data()),
-                            reinterpret_cast<char*>(expanded.data()), int(d.packed.size()), bytes);
-    // It was compressed here; should it ever fail to expand, it shows transparent, not garbage.
-    if (got != bytes) {
-        std::fill(expanded.begin(), expanded.end(), 0u);
-        holds = 0;
-    } else {
-        holds = d.serial;
-    }
-    return expanded.data();
+bool Picture::expand(const Data& d, QRgb* to) {
+    // One context per thread, made at the first frame expanded: about 100 KiB, while making one
+    // for every frame would cost that much again in allocation each time.
+    static thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
+                                                                                           ZSTD_freeDCtx);
+    if (!context) return false;
+    const size_t bytes = d.packedPixels * sizeof(QRgb);
+    return ZSTD_decompressDCtx(context.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes;
 }
 
 Picture Picture::fromImage(const QImage& image) {
@@ -147,21 +139,34 @@ const QImage& Picture::unpack(const Data& d, QRect* held) {
     if (buffer.width() < need.width() || buffer.height() < need.height())
         buffer = QImage(std::max(buffer.width(), need.width()), std::max(buffer.height(), need.height()),
                         QImage::Format_ARGB32_Premultiplied);
-    holds = d.serial;
     uchar* bits = buffer.bits();
-    const QRgb* from = runs(d);
-    for (int i = 0; i < need.height(); ++i) {
-        QRgb* line = reinterpret_cast<QRgb*>(bits + i * buffer.bytesPerLine());
-        const Row& r = d.rows[static_cast<size_t>(i)];
-        if (r.length == 0) {
-            std::fill(line, line + need.width(), 0u);
-            continue;
+    const qsizetype line = buffer.bytesPerLine();
+    const uchar* from = reinterpret_cast<const uchar*>(d.pixels.data());
+    if (!d.packed.empty()) {
+        // Compressed runs are expanded into the end of the rows they are laid out in. Laying
+        // them out from the top never overwrites a run not yet laid out: the runs below any row
+        // fit in the rows below it.
+        uchar* end = bits + need.height() * line;
+        uchar* runs = end - d.packedPixels * sizeof(QRgb);
+        if (!expand(d, reinterpret_cast<QRgb*>(runs))) {
+            // It was compressed here; should it ever fail to expand, it shows transparent, not
+            // garbage.
+            for (int i = 0; i < need.height(); ++i) std::memset(bits + i * line, 0, size_t(need.width()) * 4);
+            holds = 0;
+            return buffer;
         }
-        const int lead = r.start - d.held.left();
-        std::fill(line, line + lead, 0u);
-        std::copy(from, from + r.length, line + lead);
-        std::fill(line + lead + r.length, line + need.width(), 0u);
-        from += r.length;
+        from = runs;
+    }
+    holds = d.serial;
+    for (int i = 0; i < need.height(); ++i) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + i * line);
+        const Row& r = d.rows[static_cast<size_t>(i)];
+        const int lead = r.length == 0 ? 0 : r.start - d.held.left();
+        // The run is moved before the transparent ends are filled: it may still lie where they go.
+        std::memmove(row + lead, from, size_t(r.length) * sizeof(QRgb));
+        std::fill(row, row + lead, 0u);
+        std::fill(row + lead + r.length, row + need.width(), 0u);
+        from += size_t(r.length) * sizeof(QRgb);
     }
     return buffer;
 }
@@ -234,7 +239,13 @@ QPixmap Picture::pixmap() const {
     if (d_->whole.isNull() && d_->ratio == 1.0) {
         QImage whole(d_->size, QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::transparent);
-        const QRgb* from = runs(*d_);
+        std::vector<QRgb> expanded;
+        const QRgb* from = d_->pixels.data();
+        if (!d_->packed.empty()) {
+            expanded.resize(d_->packedPixels);
+            if (!expand(*d_, expanded.data())) return QPixmap::fromImage(std::move(whole));
+            from = expanded.data();
+        }
         for (size_t i = 0; i < d_->rows.size(); ++i) {
             const Row& r = d_->rows[i];
             QRgb* line = reinterpret_cast<QRgb*>(whole.scanLine(d_->held.top() + static_cast<int>(i)));

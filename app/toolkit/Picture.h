@@ -110,9 +110,9 @@ private:
     static const QImage& unpack(const Data& d, QRect* held);
     // Gives the picture its serial number, and compresses its runs if they are large.
     static void pack(Data& d);
-    // The kept runs one after another, expanded if they were compressed (valid until the next
-    // call).
-    static const QRgb* runs(const Data& d);
+    // Expands compressed runs into `to`, which has room for all of them; false if they would not
+    // expand.
+    static bool expand(const Data& d, QRgb* to);
     std::shared_ptr<const Data> d_;
 };
 

@@ -106,6 +106,10 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
                                        QColor(150 + x / 10 * 5, 90 + y / 10 * 10, 40, y < 20 ? 120 : 255));
         }
     const QImage twin = creature.mirrored(true, true).rgbSwapped();
+    // A smaller one, laid out in a buffer grown wider by the others, with empty rows across it.
+    QImage small = creature.scaled(90, 70).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 30; y < 34; ++y)
+        for (int x = 0; x < small.width(); ++x) small.setPixel(x, y, 0);
     QImage noise(64, 64, QImage::Format_ARGB32);
     quint32 seed = 12345;
     for (int y = 0; y < noise.height(); ++y)
@@ -122,14 +126,14 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
         painter.drawPixmap(QRect(QPoint(0, 0), size), QPixmap::fromImage(source));
         return out;
     };
-    const QImage* sources[] = {&opaque, &ragged, &empty, &creature, &noise, &twin};
+    const QImage* sources[] = {&opaque, &ragged, &empty, &creature, &noise, &twin, &small};
     std::vector<Picture> loaded;
     for (const QImage* source : sources) {
         ASSERT_TRUE(source->save(dir.path() + "/p.png"));
         ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &loaded.emplace_back()));
     }
     // Each picture again after others, and right after itself.
-    const int order[] = {0, 3, 1, 2, 3, 4, 5, 3, 5, 1, 4, 0, 2, 5};
+    const int order[] = {0, 3, 1, 2, 3, 4, 5, 3, 6, 5, 1, 4, 6, 0, 2, 5};
     for (int i : order) {
         const QImage* source = sources[i];
         const Picture& p = loaded[static_cast<size_t>(i)];

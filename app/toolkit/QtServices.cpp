@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -161,6 +163,11 @@ void QtModal::endProgram() {
 }
 
 void releaseUnusedMemory() {
+    // The pieces the style and the icons drew for windows now closed: a file dialog leaves a few
+    // hundred KiB of them. Whatever is still on show draws its own again at its next paint.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread())
+        QPixmapCache::clear();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

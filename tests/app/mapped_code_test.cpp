@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
@@ -187,4 +188,16 @@ TEST(MappedCode, AReleaseWaitsForAnOpenMenu) {
     while (residentPages(segment.from, segment.to) >= pages / 2 && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_LT(residentPages(segment.from, segment.to), pages / 2);
+}
+
+// What the style drew for windows since closed (a file dialog's bevels and icons) goes too.
+TEST(MappedCode, AReleaseEmptiesTheCacheOfDrawnPieces) {
+    const QString key = QStringLiteral("a closed dialog's bevel");
+    QPixmap piece(32, 32);
+    piece.fill(Qt::red);
+    ASSERT_TRUE(QPixmapCache::insert(key, piece));
+    QPixmap found;
+    ASSERT_TRUE(QPixmapCache::find(key, &found));
+    releaseUnusedMemory();
+    EXPECT_FALSE(QPixmapCache::find(key, &found));
 }

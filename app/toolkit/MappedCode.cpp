@@ -130,9 +130,49 @@ std::size_t unmapReadOnlyFiles() {
     return walk.released;
 }
 
+std::size_t releaseUnusedStack() {
+    volatile char here = 0;
+    const auto sp = reinterpret_cast<std::uintptr_t>(&here);
+    unsigned long from = 0, to = 0;
+    if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
+        char* line = nullptr;
+        size_t capacity = 0;
+        while (getline(&line, &capacity, maps) > 0) {
+            if (!std::strstr(line, " [stack]")) continue;
+            if (std::sscanf(line, "%lx-%lx", &from, &to) != 2) from = to = 0;
+            break;
+        }
+        std::free(line);
+        std::fclose(maps);
+    }
+    // Only the main thread runs on the process's own stack.
+    if (sp < from || sp >= to) return 0;
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // This call and the few it still makes live within a page or two below it; what lies further
+    // down is the dead frames of deeper calls made before. A margin keeps well clear of both.
+    const std::uintptr_t end = (sp & ~(pageSize - 1)) - 4 * pageSize;
+    if (end <= from) return 0;
+    std::size_t released = 0;
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    if (pagemap >= 0) {
+        std::vector<std::uint64_t> entries((end - from) / pageSize);
+        const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+        if (pread(pagemap, entries.data(), static_cast<size_t>(bytes),
+                  static_cast<off_t>(from / pageSize * sizeof(std::uint64_t))) == bytes)
+            for (std::uint64_t entry : entries) released += (entry & kResident) ? 1 : 0;
+        close(pagemap);
+    }
+    if (madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED) != 0) return 0;
+    return released;
+}
+
 #else
 
 std::size_t unmapReadOnlyFiles() {
+    return 0;
+}
+
+std::size_t releaseUnusedStack() {
     return 0;
 }
 

@@ -12,4 +12,9 @@ namespace nb {
 // system does not say which pages are the files' own.
 std::size_t unmapReadOnlyFiles();
 
+// Lets go of the main thread's stack below the caller: the frames of deeper calls that have
+// long returned, which stay resident for the rest of the run otherwise. Does nothing on another
+// thread. Returns how many resident pages were let go.
+std::size_t releaseUnusedStack();
+
 }  // namespace nb

@@ -172,6 +172,7 @@ void releaseUnusedMemory() {
     malloc_trim(0);
 #endif
     unmapReadOnlyFiles();
+    releaseUnusedStack();
 }
 
 void releaseUnusedMemorySoon() {

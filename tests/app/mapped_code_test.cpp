@@ -70,6 +70,15 @@ Segment libraryConstants() {
     return found;
 }
 
+// Uses `bytes` of stack below the caller, as a deep call does, and returns what it wrote.
+[[gnu::noinline]] long useStack(std::size_t bytes) {
+    volatile char frame[16 * 1024];
+    for (std::size_t i = 0; i < sizeof frame; i += 256) frame[i] = static_cast<char>(i / 256);
+    const long deeper = bytes > sizeof frame ? useStack(bytes - sizeof frame) : 0;
+    // Read after the deeper call, so that each call keeps its own frame.
+    return deeper + frame[256];
+}
+
 }  // namespace
 
 // A library's constant data leaves the process's resident pages and reads back the same.
@@ -200,4 +209,20 @@ TEST(MappedCode, AReleaseEmptiesTheCacheOfDrawnPieces) {
     ASSERT_TRUE(QPixmapCache::find(key, &found));
     releaseUnusedMemory();
     EXPECT_FALSE(QPixmapCache::find(key, &found));
+}
+
+// The stack that deeper calls once used goes; the caller's own frames stay as they were.
+TEST(MappedCode, LetsGoOfTheStackBelowTheCaller) {
+    volatile char mine[3 * 4096];
+    for (std::size_t i = 0; i < sizeof mine; ++i) mine[i] = static_cast<char>('a' + i % 26);
+    const long sum = useStack(256 * 1024);
+    const auto here = reinterpret_cast<std::uintptr_t>(&sum);
+    const std::uintptr_t from = (here - 224 * 1024) & ~(kPage - 1), to = (here - 64 * 1024) & ~(kPage - 1);
+    const long before = residentPages(from, to);
+    if (before < 0) GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(before, static_cast<long>((to - from) / kPage)) << sum;
+
+    EXPECT_GE(releaseUnusedStack(), (to - from) / kPage);
+    EXPECT_EQ(residentPages(from, to), 0);
+    for (std::size_t i = 0; i < sizeof mine; ++i) ASSERT_EQ(mine[i], static_cast<char>('a' + i % 26)) << i;
 }

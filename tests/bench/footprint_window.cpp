@@ -8,13 +8,14 @@
 // about 24 MiB; the one with a menu and text weighs near the 30 MiB of the minimal window our
 // footprint goals were first set against.
 //
-// With --let-go the window, two seconds after it is shown, lets go of its freed heap and of the
-// code and read-only files it mapped, as the pet does once start-up or a dialog is over: the
-// like-for-like comparison for what the pet holds.
+// With --let-go the window, two seconds after it is shown, lets go of its freed heap, of the
+// code and read-only files it mapped and of its unused stack, as the pet does once start-up or a
+// dialog is over: the like-for-like comparison for what the pet holds.
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <malloc.h>
@@ -87,8 +88,10 @@ int main(int argc, char* argv[]) {
     // but this one file, so as not to weigh more than a plain Qt program.
     if (application.arguments().contains(QStringLiteral("--let-go")))
         QTimer::singleShot(2000, [] {
+            QPixmapCache::clear();
             malloc_trim(0);
             nb::unmapReadOnlyFiles();
+            nb::releaseUnusedStack();
         });
     return application.exec();
 }

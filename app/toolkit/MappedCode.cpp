@@ -38,12 +38,42 @@ struct Walk {
     std::size_t released = 0;
 };
 
+// The pagemap entries of the pages from `from` to `to`; none if they cannot be read.
+std::vector<std::uint64_t> pagemapEntries(int pagemap, std::uintptr_t pageSize, std::uintptr_t from,
+                                          std::uintptr_t to) {
+    std::vector<std::uint64_t> entries((to - from) / pageSize);
+    const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
+    const auto at = static_cast<off_t>(from / pageSize * sizeof(std::uint64_t));
+    if (entries.empty() || pread(pagemap, entries.data(), static_cast<size_t>(bytes), at) != bytes) return {};
+    return entries;
+}
+
+// Calls `each(from, to, perms, name)` for every mapping of /proc/self/maps; `name` is empty for
+// anonymous memory. Whole lines however long the path, so that no part of one is read as a
+// mapping of its own.
+template <typename Each>
+void forEachMapping(Each each) {
+    FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (!maps) return;
+    char* line = nullptr;
+    size_t capacity = 0;
+    while (getline(&line, &capacity, maps) > 0) {
+        unsigned long from = 0, to = 0;
+        char perms[5] = {};
+        int path = 0;
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &from, &to, perms, &path) < 3 || path == 0)
+            continue;
+        char* name = line + path;
+        name[std::strcspn(name, "\n")] = '\0';
+        if (each(std::uintptr_t(from), std::uintptr_t(to), perms, name)) break;
+    }
+    std::free(line);
+    std::fclose(maps);
+}
+
 void unmapRange(Walk& walk, std::uintptr_t from, std::uintptr_t to) {
-    const std::size_t pages = (to - from) / walk.pageSize;
-    std::vector<std::uint64_t> entries(pages);
-    const auto bytes = static_cast<ssize_t>(pages * sizeof(std::uint64_t));
-    const auto at = static_cast<off_t>(from / walk.pageSize * sizeof(std::uint64_t));
-    if (pages == 0 || pread(walk.pagemap, entries.data(), static_cast<size_t>(bytes), at) != bytes) return;
+    const std::vector<std::uint64_t> entries = pagemapEntries(walk.pagemap, walk.pageSize, from, to);
+    const std::size_t pages = entries.size();
     std::size_t i = 0;
     while (i < pages) {
         if (written(entries[i])) {
@@ -94,26 +124,14 @@ int unmapObject(dl_phdr_info* info, size_t, void* data) {
 // the locale) are let go the same way. Libraries are left to the walk above: one that another
 // thread is loading just now has mappings that the loader is about to replace and write.
 void unmapDataFiles(Walk& walk) {
-    FILE* maps = std::fopen("/proc/self/maps", "re");
-    if (!maps) return;
-    char* line = nullptr;
-    size_t capacity = 0;
-    // Whole lines however long the path, so that no part of one is read as a mapping of its own.
-    while (getline(&line, &capacity, maps) > 0) {
-        unsigned long from = 0, to = 0;
-        char perms[5] = {};
-        int path = 0;
-        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %*s %n", &from, &to, perms, &path) < 3 || path == 0)
-            continue;
-        const char* name = line + path;
-        if (std::strcmp(perms, "r--p") != 0 && std::strcmp(perms, "r--s") != 0) continue;
+    forEachMapping([&walk](std::uintptr_t from, std::uintptr_t to, const char* perms, const char* name) {
+        if (std::strcmp(perms, "r--p") != 0 && std::strcmp(perms, "r--s") != 0) return false;
         if (name[0] != '/' || std::strncmp(name, "/dev/", 5) == 0 || std::strstr(name, " (deleted)") ||
             std::strstr(name, ".so"))
-            continue;
+            return false;
         unmapRange(walk, from, to);
-    }
-    std::free(line);
-    std::fclose(maps);
+        return false;
+    });
 }
 
 }  // namespace
@@ -133,18 +151,13 @@ std::size_t unmapReadOnlyFiles() {
 std::size_t releaseUnusedStack() {
     volatile char here = 0;
     const auto sp = reinterpret_cast<std::uintptr_t>(&here);
-    unsigned long from = 0, to = 0;
-    if (FILE* maps = std::fopen("/proc/self/maps", "re")) {
-        char* line = nullptr;
-        size_t capacity = 0;
-        while (getline(&line, &capacity, maps) > 0) {
-            if (!std::strstr(line, " [stack]")) continue;
-            if (std::sscanf(line, "%lx-%lx", &from, &to) != 2) from = to = 0;
-            break;
-        }
-        std::free(line);
-        std::fclose(maps);
-    }
+    std::uintptr_t from = 0, to = 0;
+    forEachMapping([&](std::uintptr_t start, std::uintptr_t end, const char*, const char* name) {
+        if (std::strcmp(name, "[stack]") != 0) return false;
+        from = start;
+        to = end;
+        return true;
+    });
     // Only the main thread runs on the process's own stack.
     if (sp < from || sp >= to) return 0;
     const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
@@ -155,11 +168,8 @@ std::size_t releaseUnusedStack() {
     std::size_t released = 0;
     const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
     if (pagemap >= 0) {
-        std::vector<std::uint64_t> entries((end - from) / pageSize);
-        const auto bytes = static_cast<ssize_t>(entries.size() * sizeof(std::uint64_t));
-        if (pread(pagemap, entries.data(), static_cast<size_t>(bytes),
-                  static_cast<off_t>(from / pageSize * sizeof(std::uint64_t))) == bytes)
-            for (std::uint64_t entry : entries) released += (entry & kResident) ? 1 : 0;
+        for (std::uint64_t entry : pagemapEntries(pagemap, pageSize, from, end))
+            released += (entry & kResident) ? 1 : 0;
         close(pagemap);
     }
     if (madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED) != 0) return 0;

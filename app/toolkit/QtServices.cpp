@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+// Qt's cache of font engines has no public way to be emptied.
+#include <private/qfont_p.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -164,10 +166,14 @@ void QtModal::endProgram() {
 
 void releaseUnusedMemory() {
     // The pieces the style and the icons drew for windows now closed: a file dialog leaves a few
-    // hundred KiB of them. Whatever is still on show draws its own again at its next paint.
+    // hundred KiB of them. So do the fonts: every face a dialog or a menu used keeps its tables,
+    // its shaping data and the glyphs it drew, about 80 KiB a face. Whatever is still on show
+    // draws its own again at its next paint, which opens only the faces it uses.
     const QCoreApplication* application = QCoreApplication::instance();
-    if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread())
+    if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread()) {
         QPixmapCache::clear();
+        QFontCache::instance()->clear();
+    }
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

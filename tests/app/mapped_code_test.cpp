@@ -8,12 +8,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
 
 #include "app/toolkit/Form.h"
 #include "app/toolkit/MappedCode.h"
@@ -209,6 +213,35 @@ TEST(MappedCode, AReleaseEmptiesTheCacheOfDrawnPieces) {
     ASSERT_TRUE(QPixmapCache::find(key, &found));
     releaseUnusedMemory();
     EXPECT_FALSE(QPixmapCache::find(key, &found));
+}
+
+// The faces, glyphs and shaping tables of fonts that only closed windows used go too; text drawn
+// again after the release comes out pixel for pixel as before.
+TEST(MappedCode, AReleaseLetsGoOfFontsAndTextDrawsTheSameAfterIt) {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(23);
+    font.setBold(true);
+    font.setItalic(true);
+    const auto draw = [&font] {
+        QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::darkRed);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Ember, 12"));
+        return image;
+    };
+    const QImage before = draw();
+    QFontEngine* engine = QFontPrivate::get(font)->engineForScript(QChar::Script_Common);
+    ASSERT_NE(engine, nullptr);
+    // Our own hold on the engine shows whether anything else still holds it after the release.
+    engine->ref.ref();
+    ASSERT_GT(engine->ref.loadRelaxed(), 1);
+    releaseUnusedMemory();
+    const int holders = engine->ref.loadRelaxed();
+    if (!engine->ref.deref()) delete engine;
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(draw(), before);
 }
 
 // The stack that deeper calls once used goes; the caller's own frames stay as they were.

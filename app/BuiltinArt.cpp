@@ -4,16 +4,24 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "artwork/artwork.h"
+
 namespace nb {
 
 namespace {
+
+// The resource path of one of the pictures.
+QString artPath(const QString& name, const char* type) {
+    registerArtwork();
+    return QStringLiteral(":/art/") + name + QLatin1Char('.') + QLatin1String(type);
+}
 
 // Art is read as the PNG it is: a reader left to guess would first load every image plugin there
 // is to ask each of them.
 class ArtReader : public QImageReader {
 public:
     explicit ArtReader(const QString& name)
-        : QImageReader(QStringLiteral(":/art/") + name + QStringLiteral(".png"), "png") {
+        : QImageReader(artPath(name, "png"), "png") {
         setAutoDetectImageFormat(false);
     }
 };
@@ -21,14 +29,21 @@ public:
 // The build renders every picture at its layout size; sharper screens get it drawn afresh from
 // its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one. The SVG is drawn
 // by Qt's SVG image plug-in, so that a screen at 100 % never loads the SVG library at all.
-QImage drawArt(const QString& name, QSize size, QSize pixels) {
+QImage readArt(const QString& name, QSize size, QSize pixels) {
     if (pixels == size) return ArtReader(name).read();
-    QImageReader svg(QStringLiteral(":/art/") + name + QStringLiteral(".svg"), "svg");
+    QImageReader svg(artPath(name, "svg"), "svg");
     svg.setAutoDetectImageFormat(false);
     svg.setScaledSize(pixels);
     QImage image = svg.read();
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture is drawn once for each size it is shown at and kept; its source is not needed again.
+QImage drawArt(const QString& name, QSize size, QSize pixels) {
+    QImage image = readArt(name, size, pixels);
+    releaseArtworkPages();
+    return image;
 }
 
 class ArtIconEngine : public QIconEngine {

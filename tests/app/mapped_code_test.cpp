@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include <private/qfont_p.h>
 #include <private/qfontengine_p.h>
 
+#include "app/BuiltinArt.h"
+#include "app/artwork/artwork.h"
 #include "app/toolkit/Form.h"
 #include "app/toolkit/MappedCode.h"
 #include "app/toolkit/QtServices.h"
@@ -242,6 +245,32 @@ TEST(MappedCode, AReleaseLetsGoOfFontsAndTextDrawsTheSameAfterIt) {
     if (!engine->ref.deref()) delete engine;
     EXPECT_EQ(holders, 1);
     EXPECT_EQ(draw(), before);
+}
+
+// A built-in picture is read from the program's file once for each size it is shown at; once it
+// is drawn, none of the file's pages it was read from stay mapped.
+TEST(MappedCode, DrawingBuiltInArtLeavesNoneOfItsFileMapped) {
+    registerArtwork();
+    const QResource png(QStringLiteral(":/art/Sun.png"));
+    ASSERT_TRUE(png.isValid());
+    ASSERT_EQ(png.compressionAlgorithm(), QResource::NoCompression);
+    const auto start = reinterpret_cast<std::uintptr_t>(png.data());
+    const std::uintptr_t from = start & ~(kPage - 1);
+    const std::uintptr_t to = (start + static_cast<std::uintptr_t>(png.size()) + kPage - 1) & ~(kPage - 1);
+    unsigned sum = 0;
+    for (qint64 i = 0; i < png.size(); i += 512) sum += png.data()[i];
+    const long read = residentPages(from, to);
+    if (read < 0) GTEST_SKIP() << "the system does not show which pages are resident";
+    ASSERT_EQ(read, long((to - from) / kPage)) << sum;
+
+    QImage canvas(171, 235, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        artwork(QStringLiteral("Sun")).draw(painter, canvas.rect());
+    }
+    EXPECT_EQ(residentPages(from, to), 0);
+    EXPECT_NE(canvas.pixel(85, 117), 0u) << "the picture did not draw";
 }
 
 // The stack that deeper calls once used goes; the caller's own frames stay as they were.

@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+#include "app/artwork/artwork.h"
+
 namespace {
 
 struct Art {
@@ -53,6 +55,7 @@ struct Loaded {
 Loaded load(const Art &art)
 {
     Loaded out;
+    nb::registerArtwork();
     out.image = QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(art.name)));
     if (out.image.isNull())
         return out;

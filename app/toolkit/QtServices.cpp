@@ -167,12 +167,16 @@ void QtModal::endProgram() {
 void releaseUnusedMemory() {
     // The pieces the style and the icons drew for windows now closed: a file dialog leaves a few
     // hundred KiB of them. So do the fonts: every face a dialog or a menu used keeps its tables,
-    // its shaping data and the glyphs it drew, about 80 KiB a face. Whatever is still on show
-    // draws its own again at its next paint, which opens only the faces it uses.
+    // its shaping data and the glyphs it drew, about 80 KiB a face. The windows still on show
+    // draw theirs again at once, opening only the faces they use, so that what that reads of the
+    // font files and of the stack is let go below with the rest.
     const QCoreApplication* application = QCoreApplication::instance();
     if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread()) {
         QPixmapCache::clear();
         QFontCache::instance()->clear();
+        if (qobject_cast<const QApplication*>(application))
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible()) window->repaint();
     }
 #if defined(__GLIBC__)
     malloc_trim(0);

@@ -183,6 +183,9 @@ for attempt in $(seq 20); do
     # click that reaches the window before it takes clicks turns nothing and is made again.
     card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
     card_shot "$work/card-before.png"
+    # The title card's sound may have ended only a moment ago; the recording tells two sounds
+    # apart only with 0.3 s of quiet between them.
+    sleep 0.6
     for try in 1 2 3; do
       xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
       t_game=$(now_rec) game_len=$click_len game="the card in Memory"

@@ -174,9 +174,8 @@ void releaseUnusedMemory() {
     if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread()) {
         QPixmapCache::clear();
         QFontCache::instance()->clear();
-        if (qobject_cast<const QApplication*>(application))
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->isVisible()) window->repaint();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) window->repaint();
     }
 #if defined(__GLIBC__)
     malloc_trim(0);

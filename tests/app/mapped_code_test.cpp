@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QIconEngine>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QResource>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
@@ -244,6 +247,36 @@ TEST(MappedCode, AReleaseLetsGoOfFontsAndTextDrawsTheSameAfterIt) {
     const int holders = engine->ref.loadRelaxed();
     if (!engine->ref.deref()) delete engine;
     EXPECT_EQ(holders, 1);
+    EXPECT_EQ(draw(), before);
+}
+
+// An icon that counts how many of it are alive, in whatever hands.
+class CountedIcon : public QIconEngine {
+public:
+    static inline int alive = 0;
+    CountedIcon() { ++alive; }
+    ~CountedIcon() override { --alive; }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->fillRect(rect.adjusted(2, 2, -2, -2), Qt::darkGreen);
+    }
+    QIconEngine* clone() const override { return new CountedIcon; }
+};
+
+// A file dialog's list leaves its last item, icon and all, in the style's hands after the
+// dialog is gone; the release takes it from there, and lists draw as before.
+TEST(MappedCode, AReleaseLetsGoOfTheLastListItemTheStyleLaidOut) {
+    const auto draw = [] {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QIcon(new CountedIcon), QStringLiteral("Pepper")));
+        QListView view;
+        view.setModel(&model);
+        view.resize(160, 60);
+        return view.grab().toImage();
+    };
+    const QImage before = draw();
+    ASSERT_EQ(CountedIcon::alive, 1) << "the style kept no copy of the item: nothing to let go of";
+    releaseUnusedMemory();
+    EXPECT_EQ(CountedIcon::alive, 0);
     EXPECT_EQ(draw(), before);
 }
 

@@ -3,13 +3,20 @@
 #include <zstd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPaintDevice>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "FileRead.h"
 
@@ -29,7 +36,49 @@ namespace {
 constexpr size_t kPackFrom = 4096;
 std::atomic<quint64> nextSerial{1};
 
+using Decompressor = std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)>;
+// One per thread, made at the first frame expanded: about 100 KiB, while making one for every
+// frame would cost that much again in allocation each time.
+thread_local Decompressor decompressor(nullptr, ZSTD_freeDCtx);
+
+// The buffer every picture is laid out in, and which picture it holds: drawing a frame
+// allocates nothing once it has grown to the largest picture shown.
+struct DrawingBuffer {
+    QImage image;
+    quint64 holds = 0;
+};
+DrawingBuffer drawing;
+
+// Lets go of the buffers a while after the last drawing; every drawing puts that off again.
+void releaseDrawingBuffersLater() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (!application || QThread::currentThread() != application->thread()) return;
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(Picture::kKeepDrawingBuffersMs);
+        QObject::connect(timer, &QTimer::timeout, [] { Picture::releaseDrawingBuffers(); });
+    }
+    if (QThread::currentThread() == timer->thread()) timer->start();
+}
+
 }  // namespace
+
+void Picture::releaseDrawingBuffers() {
+    if (drawing.image.isNull() && !decompressor) return;
+    drawing = DrawingBuffer();
+    decompressor.reset();
+#if defined(__GLIBC__)
+    // Both are smaller than the allocator would give pages of their own: their pages go back
+    // only when it is asked.
+    malloc_trim(0);
+#endif
+}
+
+bool Picture::holdsDrawingBuffers() {
+    return !drawing.image.isNull() || decompressor;
+}
 
 // A character's frames are drawn a few times a second at most, while they are held all day, so
 // their runs are kept compressed: a little over a third of their size, and a few hundredths of a
@@ -52,13 +101,11 @@ void Picture::pack(Data& d) {
 }
 
 bool Picture::expand(const Data& d, QRgb* to) {
-    // One context per thread, made at the first frame expanded: about 100 KiB, while making one
-    // for every frame would cost that much again in allocation each time.
-    static thread_local const std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)> context(ZSTD_createDCtx(),
-                                                                                           ZSTD_freeDCtx);
-    if (!context) return false;
+    if (!decompressor) decompressor.reset(ZSTD_createDCtx());
+    if (!decompressor) return false;
+    releaseDrawingBuffersLater();
     const size_t bytes = d.packedPixels * sizeof(QRgb);
-    return ZSTD_decompressDCtx(context.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes;
+    return ZSTD_decompressDCtx(decompressor.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes;
 }
 
 Picture Picture::fromImage(const QImage& image) {
@@ -129,10 +176,9 @@ const QPixmap& Picture::Data::renderedAt(QSize pixels) const {
 }
 
 const QImage& Picture::unpack(const Data& d, QRect* held) {
-    // One buffer for every picture: drawing a frame allocates nothing once it has grown to
-    // the largest picture shown.
-    static QImage buffer;
-    static quint64 holds = 0;
+    QImage& buffer = drawing.image;
+    quint64& holds = drawing.holds;
+    releaseDrawingBuffersLater();
     *held = d.held;
     if (holds == d.serial) return buffer;
     const QSize need = d.held.size();

@@ -78,6 +78,14 @@ public:
     // painted; for a picture that is no longer on show. Anything else keeps its pixels.
     void forgetDrawnPixels() const;
 
+    // Drawing a picture read from a file lays it out in a buffer, and expands it with a
+    // decompressor, that stay from one drawing to the next: a pet moving shows a frame every
+    // 50 ms. Once none has been drawn for a little over half a second (a pet standing between
+    // its moves, most of the day), both are let go of, and the next drawing makes them again.
+    static constexpr int kKeepDrawingBuffersMs = 600;
+    static void releaseDrawingBuffers();
+    static bool holdsDrawingBuffers();
+
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -151,6 +153,33 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
             EXPECT_EQ(render(sharp, source->size() / 2, 2), drawnBy(*source, source->size()));
         }
     }
+}
+
+// Between a pet's moves nothing is drawn for a while: what drawing needs is let go of, and made
+// again by the next drawing, which shows the picture as before, at its size and scaled.
+TEST(Picture, LetsGoOfWhatDrawingNeedsWhileNothingIsDrawn) {
+    QTemporaryDir dir;
+    QImage creature(140, 120, QImage::Format_ARGB32);
+    creature.fill(Qt::transparent);
+    for (int y = 0; y < creature.height(); ++y)
+        for (int x = 0; x < creature.width(); ++x) {
+            const double dx = (x - 70) / 60.0, dy = (y - 62) / 50.0;
+            if (dx * dx + dy * dy < 1) creature.setPixelColor(x, y, QColor(150 + x / 2, 90 + y, 40, 200 + y / 2));
+        }
+    ASSERT_TRUE(creature.save(dir.path() + "/p.png"));
+    Picture p;
+    ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &p));
+
+    const QImage first = render(p, creature.size());
+    const QImage scaled = render(p, creature.size() * 2);
+    EXPECT_TRUE(Picture::holdsDrawingBuffers());
+    const QDeadlineTimer deadline(10000);
+    while (Picture::holdsDrawingBuffers() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(Picture::holdsDrawingBuffers()) << "nothing let go of them";
+    EXPECT_EQ(render(p, creature.size()), first);
+    Picture::releaseDrawingBuffers();
+    EXPECT_EQ(render(p, creature.size() * 2), scaled);
 }
 
 // On a screen of ratio 2 a built-in picture is drawn afresh with four times the pixels: it is the

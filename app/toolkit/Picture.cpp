@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -49,18 +50,25 @@ struct DrawingBuffer {
 };
 DrawingBuffer drawing;
 
-// Lets go of the buffers a while after the last drawing; every drawing puts that off again.
+// Lets go of the buffers a while after the last drawing. A drawing only marks that it was
+// made, since a game draws dozens of pictures a frame: the timer looks at that mark when it
+// runs out, and waits once more if a drawing was made meanwhile.
+bool drawnSinceCheck = false;
 void releaseDrawingBuffersLater() {
     static QPointer<QTimer> timer;
+    drawnSinceCheck = true;
     if (!timer) {
         const QCoreApplication* application = QCoreApplication::instance();
         if (!application || QThread::currentThread() != application->thread()) return;
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(Picture::kKeepDrawingBuffersMs);
-        QObject::connect(timer, &QTimer::timeout, [] { Picture::releaseDrawingBuffers(); });
+        QObject::connect(timer, &QTimer::timeout, [t = timer.data()] {
+            if (!std::exchange(drawnSinceCheck, false)) return Picture::releaseDrawingBuffers();
+            t->start();
+        });
     }
-    if (QThread::currentThread() == timer->thread()) timer->start();
+    if (!timer->isActive() && QThread::currentThread() == timer->thread()) timer->start();
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ void Picture::pack(Data& d) {
 bool Picture::expand(const Data& d, QRgb* to) {
     if (!decompressor) decompressor.reset(ZSTD_createDCtx());
     if (!decompressor) return false;
-    releaseDrawingBuffersLater();
     const size_t bytes = d.packedPixels * sizeof(QRgb);
     return ZSTD_decompressDCtx(decompressor.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes;
 }
@@ -297,6 +296,7 @@ QPixmap Picture::pixmap() const {
         const QRgb* from = d_->pixels.data();
         if (!d_->packed.empty()) {
             expanded.resize(d_->packedPixels);
+            releaseDrawingBuffersLater();
             if (!expand(*d_, expanded.data())) return QPixmap::fromImage(std::move(whole));
             from = expanded.data();
         }

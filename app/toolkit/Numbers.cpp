@@ -14,9 +14,19 @@ double val(const QString& text) {
     QString digits;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) digits += text[i++];
     bool any = false;
+    long long whole = 0;
+    int wholeDigits = 0;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        whole = whole * 10 + (text[i].unicode() - u'0');
+        ++wholeDigits;
         digits += text[i++];
         any = true;
+    }
+    // Captions and tags hold whole numbers that the pet's timers read several times a second:
+    // those up to 15 digits are exact as they stand, with no need for the general reader.
+    if (any && wholeDigits <= 15 && (i == n || text[i] != u'.')) {
+        const double v = static_cast<double>(whole);
+        return digits.startsWith(u'-') ? -v : v;
     }
     if (i < n && text[i] == u'.') {
         digits += text[i++];

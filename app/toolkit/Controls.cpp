@@ -307,6 +307,29 @@ void Shape::paint(QPainter& p) {
     if (r.width() <= 0 || r.height() <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
+    if (kind_ == Rectangle && borderWidth_ > 1) {
+        // A wide border is filled as the band it is: stroking it would lay out the same band
+        // through Qt's general path stroker, each time the pet's frame beside it is drawn.
+        const QRectF outer(r);
+        const QRectF inner = outer.adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+        p.setPen(Qt::NoPen);
+        if (fill_.isValid()) {
+            p.setBrush(fill_);
+            const double inset = borderWidth_ / 2.0;
+            p.drawRect(outer.adjusted(inset, inset, -inset, -inset));
+        }
+        if (inner.isEmpty()) {
+            p.fillRect(outer, borderColor_);
+        } else {
+            const double w = borderWidth_;
+            p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), borderColor_);
+            p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), w), borderColor_);
+            p.fillRect(QRectF(outer.left(), inner.top(), w, inner.height()), borderColor_);
+            p.fillRect(QRectF(inner.right(), inner.top(), w, inner.height()), borderColor_);
+        }
+        p.restore();
+        return;
+    }
     if (borderWidth_ > 0) {
         QPen pen(borderColor_, borderWidth_);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -48,6 +48,7 @@ public:
 
     // Whether a window has been made yet (tests and the loading ask).
     bool hasAboutPet() const { return aboutPet_ != nullptr; }
+    bool hasDatDialog() const { return datDialog_ != nullptr; }
 
 private:
     template <typename F>

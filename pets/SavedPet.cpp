@@ -133,12 +133,12 @@ void PetFrm::LoadPet_Click() {
     OtherExt.setCaption(record->OtherExt);
     Age.setTag(record->MaxAge);
 
-    // The loading runs from the loading window's timer and says "False" here when it fails.
-    app.datDialog().Load.setTag(QStringLiteral("True"));
+    // The loading runs from the loading window's timer and says so here when it fails.
+    bar.loadingFailed = false;
     bar.Timer1.setEnabled(true);
     bar.setTopmost();
     bar.showModal();
-    if (app.datDialog().Load.tag() == QStringLiteral("False")) return showNoPet(*this);
+    if (bar.loadingFailed) return showNoPet(*this);
 
     PetsName.setCaption(saved->name);
     Age.setCaption(saved->age);

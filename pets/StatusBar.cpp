@@ -54,7 +54,9 @@ void StatusBar::fail() {
         QStringLiteral("Error Loading Character Files. One or more of the required files for the specified "
                        "character are missing. Please reinstall the character's files into the original "
                        "directory and try again."));
-    app.datDialog().Load.setTag(QStringLiteral("False"));
+    loadingFailed = true;
+    // Load Pet never shows the chooser, and has no need to make it.
+    if (app.hasDatDialog()) app.datDialog().Load.setTag(QStringLiteral("False"));
     hide();
     Progress.setWidth(0);
 }

@@ -26,6 +26,10 @@ public:
     void LoadPet();
     void AddOne();
 
+    // Set when a loading fails; whoever starts one clears it first. The chooser, when it has
+    // been made, also hears of a failure through its Load button's tag.
+    bool loadingFailed = false;
+
 private:
     bool loadInto(Image& target, const QString& fileName);
     void fail();

@@ -170,6 +170,7 @@ TEST(SavePet, RoundTripBringsBackTheSamePet) {
         EXPECT_EQ(p.Timer3.interval(), 50);
         EXPECT_TRUE(p.Pet.picture() == p.Standard.picture());
         EXPECT_EQ(p.Border.width(), p.Pet.width() + 300);  // fitted around the new picture
+        EXPECT_FALSE(f.program->hasDatDialog());           // the chooser is never made for it
     }
 }
 
@@ -628,6 +629,16 @@ TEST(LoadPet, FailedCharacterLoadingBringsNothingToLife) {
     EXPECT_EQ(p.PetsName.caption(), "Whiskers");
     EXPECT_TRUE(p.Pet.picture() == p.Standard.picture());
     EXPECT_EQ(f.timers(), kRunning);
+
+    // The same failure in a program that never made the chooser.
+    PetFiles fresh;
+    writeCharacter(fresh.path(QStringLiteral("Broken")), {.skip = {QStringLiteral("c3.png")}});
+    writeFile(fresh.path(QStringLiteral("broken.pet")), petFile(whiskers(fresh.path(QStringLiteral("Broken/")))));
+    fresh.load(fresh.path(QStringLiteral("broken.pet")));
+    EXPECT_TRUE(fresh.loadingRan());
+    EXPECT_TRUE(fresh.pet().Pet.picture() == fresh.pet().Sun.picture());
+    EXPECT_EQ(fresh.timers(), kStopped);
+    EXPECT_FALSE(fresh.program->hasDatDialog());
 }
 
 TEST(LoadPet, AnyBytesGiveAPetOrTheMessage) {

@@ -17,8 +17,7 @@ double val(const QString& text) {
     long long whole = 0;
     int wholeDigits = 0;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-        whole = whole * 10 + (text[i].unicode() - u'0');
-        ++wholeDigits;
+        if (++wholeDigits <= 15) whole = whole * 10 + (text[i].unicode() - u'0');
         digits += text[i++];
         any = true;
     }

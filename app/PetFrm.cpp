@@ -2,12 +2,10 @@
 
 #include <QIcon>
 #include <QWidget>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "Program.h"
 #include "BuiltinArt.h"
+#include "toolkit/MappedCode.h"
 #include "toolkit/Numbers.h"
 
 namespace nb {
@@ -385,11 +383,9 @@ void PetFrm::StartLife() {
     Timer3.setInterval(50);
     Timer3.setEnabled(true);
     Timer4.setEnabled(true);
-#ifdef __GLIBC__
     // A loading decodes every picture at full size before keeping its inner part; hand the
     // freed pages back instead of holding them for the pet's whole life.
-    malloc_trim(0);
-#endif
+    releaseFreedHeap();
 }
 
 }  // namespace nb

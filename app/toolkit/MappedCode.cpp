@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if defined(__linux__)
 #include <fcntl.h>
 #include <link.h>
@@ -187,5 +191,11 @@ std::size_t releaseUnusedStack() {
 }
 
 #endif
+
+void releaseFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace nb

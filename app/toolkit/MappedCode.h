@@ -17,4 +17,8 @@ std::size_t unmapReadOnlyFiles();
 // thread. Returns how many resident pages were let go.
 std::size_t releaseUnusedStack();
 
+// Hands the heap's free pages back to the system. Blocks freed in the middle of the heap, and
+// any smaller than the allocator would give pages of their own, keep their pages otherwise.
+void releaseFreedHeap();
+
 }  // namespace nb

@@ -15,11 +15,9 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "FileRead.h"
+#include "MappedCode.h"
 
 namespace nb {
 
@@ -77,11 +75,8 @@ void Picture::releaseDrawingBuffers() {
     if (drawing.image.isNull() && !decompressor) return;
     drawing = DrawingBuffer();
     decompressor.reset();
-#if defined(__GLIBC__)
-    // Both are smaller than the allocator would give pages of their own: their pages go back
-    // only when it is asked.
-    malloc_trim(0);
-#endif
+    // Both are smaller than the allocator would give pages of their own.
+    releaseFreedHeap();
 }
 
 bool Picture::holdsDrawingBuffers() {

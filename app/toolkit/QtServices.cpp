@@ -21,9 +21,6 @@
 // a public way to be emptied.
 #include <private/qcommonstyle_p.h>
 #include <private/qfont_p.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "Controls.h"
 #include "Form.h"
@@ -202,9 +199,7 @@ void releaseUnusedMemory() {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible()) window->repaint();
     }
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    releaseFreedHeap();
     unmapReadOnlyFiles();
     releaseUnusedStack();
 }

@@ -302,35 +302,27 @@ void Shape::setBorderColor(const QColor& c) {
     repaint();
 }
 
+namespace {
+// The band `width` wide just inside `outer`, as four rectangles that meet without overlapping.
+void fillBand(QPainter& p, const QRectF& outer, double width, const QColor& colour) {
+    const QRectF inner = outer.adjusted(width, width, -width, -width);
+    if (inner.isEmpty()) return p.fillRect(outer, colour);
+    p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), colour);
+    p.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), colour);
+    p.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), colour);
+}
+}  // namespace
+
 void Shape::paint(QPainter& p) {
     const QRect r(px(left_), px(top_), px(width_), px(height_));
     if (r.width() <= 0 || r.height() <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
-    if (kind_ == Rectangle && borderWidth_ > 1) {
-        // A wide border is filled as the band it is: stroking it would lay out the same band
-        // through Qt's general path stroker, each time the pet's frame beside it is drawn.
-        const QRectF outer(r);
-        const QRectF inner = outer.adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
-        p.setPen(Qt::NoPen);
-        if (fill_.isValid()) {
-            p.setBrush(fill_);
-            const double inset = borderWidth_ / 2.0;
-            p.drawRect(outer.adjusted(inset, inset, -inset, -inset));
-        }
-        if (inner.isEmpty()) {
-            p.fillRect(outer, borderColor_);
-        } else {
-            const double w = borderWidth_;
-            p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), borderColor_);
-            p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), w), borderColor_);
-            p.fillRect(QRectF(outer.left(), inner.top(), w, inner.height()), borderColor_);
-            p.fillRect(QRectF(inner.right(), inner.top(), w, inner.height()), borderColor_);
-        }
-        p.restore();
-        return;
-    }
-    if (borderWidth_ > 0) {
+    // A rectangle's wide border is filled as the band it is: stroking it would lay out the same
+    // band through Qt's general path stroker, each time the pet's frame beside it is drawn.
+    const bool band = kind_ == Rectangle && borderWidth_ > 1;
+    if (borderWidth_ > 0 && !band) {
         QPen pen(borderColor_, borderWidth_);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
@@ -343,6 +335,7 @@ void Shape::paint(QPainter& p) {
     const QRectF box = QRectF(r).adjusted(inset, inset, -inset, -inset);
     if (kind_ == Oval) p.drawEllipse(box);
     else p.drawRect(box);
+    if (band) fillBand(p, QRectF(r), borderWidth_, borderColor_);
     p.restore();
 }
 

@@ -11,32 +11,26 @@ double val(const QString& text) {
     int i = 0;
     const int n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    QString digits;
-    if (i < n && (text[i] == u'-' || text[i] == u'+')) digits += text[i++];
-    bool any = false;
+    const int start = i;
+    const bool negative = i < n && text[i] == u'-';
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+    const auto digitAt = [&](int k) { return k < n && text[k].isDigit() && text[k].unicode() < 128; };
     long long whole = 0;
     int wholeDigits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    for (; digitAt(i); ++i)
         if (++wholeDigits <= 15) whole = whole * 10 + (text[i].unicode() - u'0');
-        digits += text[i++];
-        any = true;
-    }
     // Captions and tags hold whole numbers that the pet's timers read several times a second:
     // those up to 15 digits are exact as they stand, with no need for the general reader.
-    if (any && wholeDigits <= 15 && (i == n || text[i] != u'.')) {
+    if (wholeDigits > 0 && wholeDigits <= 15 && (i == n || text[i] != u'.')) {
         const double v = static_cast<double>(whole);
-        return digits.startsWith(u'-') ? -v : v;
+        return negative ? -v : v;
     }
-    if (i < n && text[i] == u'.') {
-        digits += text[i++];
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-            digits += text[i++];
-            any = true;
-        }
-    }
+    bool any = wholeDigits > 0;
+    if (i < n && text[i] == u'.')
+        for (++i; digitAt(i); ++i) any = true;
     if (!any) return 0;
     bool ok = false;
-    const double v = digits.toDouble(&ok);
+    const double v = QStringView(text).mid(start, i - start).toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
 }
 

@@ -27,14 +27,15 @@ PetFrm::PetFrm(Program& program) : Form(program.services, nullptr, FormKind::Mai
     Timer3.onTimer = [this] { Timer3_Timer(); };
     Timer4.onTimer = [this] { Timer4_Timer(); };
 
-    Fyle.add(QStringLiteral("NewPet"), QStringLiteral("&New Pet"), [this] { NewPet_Click(); });
-    Fyle.add(QStringLiteral("LoadPet"), QStringLiteral("&Load Pet"), [this] { LoadPet_Click(); });
-    Fyle.add(QStringLiteral("SavePet"), QStringLiteral("&Save Pet"), [this] { SavePet_Click(); });
-    Edyt.add(QStringLiteral("Prefs"), QStringLiteral("&Preferences"), [this] { Prefs_Click(); });
-    Hlp.add(QStringLiteral("About"), QStringLiteral("&About"), [this] { About_Click(); });
-    Hlp.add(QStringLiteral("AboutPet"), QStringLiteral("About &Pet"), [this] { AboutPet_Click(); });
-    Hlp.add(QStringLiteral("Contents"), QStringLiteral("&Contents"), [this] { Contents_Click(); });
-    PetDog.filter = QStringLiteral("Pet Files (*.pet)|*.pet");
+    Fyle.add(QStringLiteral("NewPet"), tr("&New Pet"), [this] { NewPet_Click(); });
+    Fyle.add(QStringLiteral("LoadPet"), tr("&Load Pet"), [this] { LoadPet_Click(); });
+    Fyle.add(QStringLiteral("SavePet"), tr("&Save Pet"), [this] { SavePet_Click(); });
+    Edyt.add(QStringLiteral("Prefs"), tr("&Preferences"), [this] { Prefs_Click(); });
+    Hlp.add(QStringLiteral("About"), tr("&About"), [this] { About_Click(); });
+    Hlp.add(QStringLiteral("AboutPet"), tr("About &Pet"), [this] { AboutPet_Click(); });
+    Hlp.add(QStringLiteral("Contents"), tr("&Contents"), [this] { Contents_Click(); });
+    //: The file dialog's filter: its name, a bar, then the pattern, which stays as it is.
+    PetDog.filter = tr("Pet Files (*.pet)|*.pet");
 }
 
 PetFrm::~PetFrm() = default;
@@ -78,10 +79,11 @@ void PetFrm::layoutControls() {
         const char* tip;
         int k;
     };
-    for (Care c : {Care{Food, 3480, "Hunger", kFood}, Care{Sleep, 4080, "", kSleep},
-                   Care{Happy, 4650, "Happiness", kHappy}, Care{Health, 5280, "Health", kHealth}}) {
+    for (Care c : {Care{Food, 3480, QT_TR_NOOP("Hunger"), kFood}, Care{Sleep, 4080, nullptr, kSleep},
+                   Care{Happy, 4650, QT_TR_NOOP("Happiness"), kHappy},
+                   Care{Health, 5280, QT_TR_NOOP("Health"), kHealth}}) {
         c.button.setBounds(c.left, 480, 615, 615);
-        c.button.setToolTip(QString::fromLatin1(c.tip));
+        c.button.setToolTip(c.tip ? tr(c.tip) : QString());
         c.button.setEnabled(false);
         const int k = c.k;
         if (k == kSleep) {
@@ -105,11 +107,11 @@ void PetFrm::layoutControls() {
         const char* tip;
         int k;
     };
-    for (Menu m : {Menu{File, 600, "Load, Save, or Create a New Pet", kFile},
-                   Menu{Edit, 1100, "Edit Pet Preferences", kEdit},
-                   Menu{Help, 1590, "Learn About the Current Pet and Nestorby", kHelp}}) {
+    for (Menu m : {Menu{File, 600, QT_TR_NOOP("Load, Save, or Create a New Pet"), kFile},
+                   Menu{Edit, 1100, QT_TR_NOOP("Edit Pet Preferences"), kEdit},
+                   Menu{Help, 1590, QT_TR_NOOP("Learn About the Current Pet and Nestorby"), kHelp}}) {
         m.button.setBounds(5925, m.top, 1095, 495);
-        m.button.setToolTip(QString::fromLatin1(m.tip));
+        m.button.setToolTip(tr(m.tip));
         const int k = m.k;
         m.button.on.mouseMove = [this, k](int b, int, int) { MenuButton_MouseMove(k, b); };
         m.button.on.mouseDown = [this, k](int, int, int) { MenuButton_MouseDown(k); };
@@ -123,19 +125,19 @@ void PetFrm::layoutControls() {
     Help.on.click = [this] { Help_Click(); };
 
     Min.setBounds(6000, 0, 540, 540);
-    Min.setToolTip(QStringLiteral("Minimize"));
+    Min.setToolTip(tr("Minimize"));
     Min.on.mouseDown = [this](int, int, int) { Min.setPicture(MDown.picture()); };
     Min.on.mouseUp = [this](int, int, int) { Min.setPicture(MUp.picture()); };
     Min.on.click = [this] { Min_Click(); };
 
     Clos.setBounds(6540, 0, 540, 540);
-    Clos.setToolTip(QStringLiteral("Exit"));
+    Clos.setToolTip(tr("Exit"));
     Clos.on.mouseDown = [this](int, int, int) { Clos.setPicture(XDown.picture()); };
     Clos.on.mouseUp = [this](int, int, int) { Clos.setPicture(XUp.picture()); };
     Clos.on.click = [this] { Clos_Click(); };
 
     Clock.setBounds(5850, 2235, 405, 375);
-    Clock.setToolTip(QStringLiteral("Age"));
+    Clock.setToolTip(tr("Age"));
     Clock.setTag(QStringLiteral("0"));
 
     Age.setBounds(6300, 2235, 720, 375);
@@ -145,7 +147,7 @@ void PetFrm::layoutControls() {
     Age.setWordWrap(false);
     Age.setShrinkToFit(true);  // a long life's age still shows whole
     Age.setCaption(QStringLiteral("0"));
-    Age.setToolTip(QStringLiteral("Age"));
+    Age.setToolTip(tr("Age"));
 }
 
 void PetFrm::loadArtwork() {
@@ -332,9 +334,8 @@ void PetFrm::Clos_Click() {
         services().modal.endProgram();
         return;
     }
-    const int answer = services().dialogs.msgBox(
-        QStringLiteral("               Save current pet before closing?"), vbYesNoCancel,
-        QStringLiteral("Save First?"));
+    const int answer = services().dialogs.msgBox(tr("               Save current pet before closing?"),
+                                                 vbYesNoCancel, tr("Save First?"));
     if (answer == vbYes) {
         SavePet_Click();
         services().modal.endProgram();

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the pet in its frame, the needs meters, the care and menu buttons, and the
 // four timers that make the pet live. It also holds the hidden picture bank of the character.
+#include <QCoreApplication>
+
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -14,6 +16,8 @@ struct FileDialogSettings {
 };
 
 class PetFrm : public Form {
+    Q_DECLARE_TR_FUNCTIONS(PetFrm)
+
 public:
     explicit PetFrm(Program& app);
     ~PetFrm() override;
@@ -55,7 +59,7 @@ public:
     Label& SoundSlot(int k);
 
     Timer Timer1, Timer2, Timer3, Timer4;
-    PopupMenu Fyle{QStringLiteral("File")}, Edyt{QStringLiteral("Edit")}, Hlp{QStringLiteral("Help")};
+    PopupMenu Fyle{tr("File")}, Edyt{tr("Edit")}, Hlp{tr("Help")};
     FileDialogSettings PetDog;
 
     // Window variables.
@@ -101,6 +105,9 @@ public:
     bool ShowsSleepFace() const;
     bool ShowsWakeFace() const;
     bool Asleep() const;
+    // The tool tips of Sleep, which tell an asleep pet from an awake one.
+    static QString AsleepTip();
+    static QString AwakeTip();
 
     // Care actions and the games' launch procedures.
     void Food_Click();

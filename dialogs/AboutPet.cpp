@@ -63,11 +63,11 @@ void InfoBox::Clos_MouseUp() {
 // ---------------------------------------------------------------------------------------------
 
 frmAboutPet::frmAboutPet(Program& program) : InfoBox(program, 4725, 2220, 4200, 1680) {
-    setWindowName(QStringLiteral("About Pet"));
-    captionLabel(Label1, 75, 75, 1590, 465, QStringLiteral("Pet Name:"), 0xC00000);
-    captionLabel(Label2, 75, 600, 1590, 390, QStringLiteral("Pet Author:"), 0x00C000);
-    captionLabel(Label3, 75, 1125, 2085, 465, QStringLiteral("Creation Date:"), 0x0787B8);
-    captionLabel(Label4, 120, 1680, 2175, 495, QStringLiteral("Maximum Age:"), 0x8E14C2);
+    setWindowName(tr("About Pet"));
+    captionLabel(Label1, 75, 75, 1590, 465, tr("Pet Name:"), 0xC00000);
+    captionLabel(Label2, 75, 600, 1590, 390, tr("Pet Author:"), 0x00C000);
+    captionLabel(Label3, 75, 1125, 2085, 465, tr("Creation Date:"), 0x0787B8);
+    captionLabel(Label4, 120, 1680, 2175, 495, tr("Maximum Age:"), 0x8E14C2);
     valueBox(PetName, 1650, 75, 3015, 465);
     valueBox(PetAuthor, 1650, 600, 3015, 465);
     valueBox(PetDate, 2130, 1125, 2535, 465);
@@ -79,7 +79,7 @@ frmAboutPet::frmAboutPet(Program& program) : InfoBox(program, 4725, 2220, 4200, 
 // ---------------------------------------------------------------------------------------------
 
 frmAbout::frmAbout(Program& program) : InfoBox(program, 3675, 1830, 3000, 975) {
-    setWindowName(QStringLiteral("About Nestorby"));
+    setWindowName(tr("About Nestorby"));
 
     Label1.setBounds(0, -75, 3765, 765);
     Label1.setFont({kTimes, 27.75, true});
@@ -101,7 +101,7 @@ frmAbout::frmAbout(Program& program) : InfoBox(program, 3675, 1830, 3000, 975) {
     Label2.setFont({kTimes, 14.25});
     Label2.setForeColor(rgb(0x00C000));
     Label2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2.setCaption(QStringLiteral("Made with care by the Nestorby team"));
+    Label2.setCaption(tr("Made with care by the Nestorby team"));
     Label2.widget()->setCursor(Qt::UpArrowCursor);
     Label2.on.click = [this] { Label2_Click(); };
 

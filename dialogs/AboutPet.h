@@ -1,5 +1,7 @@
 #pragma once
 // The About box (the program's name and version) and the About Pet box (the loaded character).
+#include <QCoreApplication>
+
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
 
@@ -9,6 +11,8 @@ class Program;
 
 // Both boxes close on any key or on their close button, whose face follows the mouse button.
 class InfoBox : public Form {
+    Q_DECLARE_TR_FUNCTIONS(InfoBox)
+
 public:
     InfoBox(Program& app, int widthTwips, int heightTwips, int closLeft, int closTop);
     Program& app;
@@ -23,6 +27,8 @@ public:
 };
 
 class frmAboutPet : public InfoBox {
+    Q_DECLARE_TR_FUNCTIONS(frmAboutPet)
+
 public:
     explicit frmAboutPet(Program& app);
     Label Label1{this}, Label2{this}, Label3{this}, Label4{this};
@@ -33,6 +39,8 @@ public:
 };
 
 class frmAbout : public InfoBox {
+    Q_DECLARE_TR_FUNCTIONS(frmAbout)
+
 public:
     explicit frmAbout(Program& app);
     Label Label1{this}, Label3{this}, Label2{this};

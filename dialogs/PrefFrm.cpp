@@ -42,24 +42,24 @@ void heading(Label& label, int t, const QString& caption, unsigned colour) {
 
 PrefFrm::PrefFrm(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(3015, 2490);
-    setWindowName(QStringLiteral("Preferences"));
+    setWindowName(tr("Preferences"));
     setBackColor(Qt::white);
 
-    heading(Label1, 75, QStringLiteral("Play new sound every"), 0xC00000);
+    heading(Label1, 75, tr("Play new sound every"), 0xC00000);
     numberBox(SoundMin, 75, 525, QStringLiteral("1"));
     Smin.setBounds(450, 525, 165, 465);
-    plainLabel(Label3, 675, 525, 540, 465, QStringLiteral("to"), Qt::AlignHCenter | Qt::AlignTop);
+    plainLabel(Label3, 675, 525, 540, 465, tr("to"), Qt::AlignHCenter | Qt::AlignTop);
     numberBox(SoundMax, 1275, 525, QStringLiteral("5"));
     Smax.setBounds(1650, 525, 165, 465);
-    plainLabel(Label5, 1950, 525, 1065, 390, QStringLiteral("seconds"), Qt::AlignLeft | Qt::AlignTop);
+    plainLabel(Label5, 1950, 525, 1065, 390, tr("seconds"), Qt::AlignLeft | Qt::AlignTop);
 
-    heading(Label2, 1125, QStringLiteral("Animate Pet Every"), 0x0787B8);
+    heading(Label2, 1125, tr("Animate Pet Every"), 0x0787B8);
     numberBox(AnimateMin, 75, 1575, QStringLiteral("1"));
     Amin.setBounds(450, 1575, 165, 465);
-    plainLabel(Label6, 675, 1575, 540, 465, QStringLiteral("to"), Qt::AlignHCenter | Qt::AlignTop);
+    plainLabel(Label6, 675, 1575, 540, 465, tr("to"), Qt::AlignHCenter | Qt::AlignTop);
     numberBox(AnimateMax, 1275, 1575, QStringLiteral("5"));
     Amax.setBounds(1650, 1575, 165, 465);
-    plainLabel(Label8, 1950, 1575, 1065, 465, QStringLiteral("seconds"), Qt::AlignLeft | Qt::AlignTop);
+    plainLabel(Label8, 1950, 1575, 1065, 465, tr("seconds"), Qt::AlignLeft | Qt::AlignTop);
 
     FontSpec underlined = kFont;
     underlined.underline = true;

@@ -1,5 +1,7 @@
 #pragma once
 // The preferences: pauses between sounds and moves, and whether sounds play.
+#include <QCoreApplication>
+
 #include "app/toolkit/CheckBox.h"
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
@@ -10,6 +12,8 @@ namespace nb {
 class Program;
 
 class PrefFrm : public Form {
+    Q_DECLARE_TR_FUNCTIONS(PrefFrm)
+
 public:
     explicit PrefFrm(Program& app);
     Program& app;
@@ -28,8 +32,8 @@ public:
     Label AnimateMax{this};
     ScrollBar Amax{this, 20, 2, 5};
     Label Label8{this};
-    CheckBox Sound{this, QStringLiteral("Play Sounds")};
-    CommandButton Command1{this, QStringLiteral("OK")};
+    CheckBox Sound{this, tr("Play Sounds")};
+    CommandButton Command1{this, tr("OK")};
 
     // Only OK closes the dialog.
     bool Form_QueryUnload() override { return true; }

@@ -10,20 +10,26 @@
 namespace nb {
 
 namespace {
-const QString kAsleepTip = QStringLiteral("Fatigue (Wake Up)");
-const QString kAwakeTip = QStringLiteral("Fatigue (Go To Sleep)");
 constexpr int kDrawTries = 64;
 constexpr long long kLongestPause = 24LL * 3600 * 1000;
 }  // namespace
 
+QString PetFrm::AsleepTip() {
+    return tr("Fatigue (Wake Up)");
+}
+
+QString PetFrm::AwakeTip() {
+    return tr("Fatigue (Go To Sleep)");
+}
+
 bool PetFrm::Asleep() const {
-    return Sleep.toolTip() == kAsleepTip;
+    return Sleep.toolTip() == AsleepTip();
 }
 
 void PetFrm::Sleep_Click() {
     if (ShowsSleepFace()) {
         Sleep.setPicture(waken.picture());
-        Sleep.setToolTip(kAsleepTip);
+        Sleep.setToolTip(AsleepTip());
         Pet.setPicture(Move1(5).picture());
         Move1(5).setTag(QStringLiteral("Down"));
         X = 5;
@@ -36,7 +42,7 @@ void PetFrm::Sleep_Click() {
         Health.setEnabled(false);
     } else if (ShowsWakeFace()) {
         Sleep.setPicture(sleepn.picture());
-        Sleep.setToolTip(kAwakeTip);
+        Sleep.setToolTip(AwakeTip());
         Pet.setPicture(Standard.picture());
         Move1(5).setTag(QString());
         Food.setEnabled(true);

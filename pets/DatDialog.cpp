@@ -15,18 +15,17 @@ namespace nb {
 namespace {
 constexpr int kPreviewRoom = 2715;  // the preview's width that the laid-out chooser fits
 constexpr int kNarrowWidth = 5160;
-const QString kNoPetText = QStringLiteral("No pet found in this directory");
 }  // namespace
 
 DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(5070, 4815);
-    setWindowName(QStringLiteral("New Pet"));
+    setWindowName(tr("New Pet"));
     setBackColor(Qt::white);
 
     Cancel.setBounds(4650, 2775, 390, 390);
     Cancel.setBackColor(rgb(0x36BCFC));
     Cancel.setFont({QStringLiteral("Times New Roman"), 14.25});
-    Cancel.setToolTip(QStringLiteral("Close"));
+    Cancel.setToolTip(tr("Close"));
     Cancel.onClick = [this] { Cancel_Click(); };
 
     Load.setBounds(2325, 2775, 2265, 390);
@@ -40,7 +39,7 @@ DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm(
     Drive1.onChange = [this] { Drive1_Change(); };
 
     Desc.setBounds(75, 3225, 4890, 1515);
-    Desc.setCaption(kNoPetText);
+    Desc.setCaption(tr("No pet found in this directory"));
     Desc.setBackColor(Qt::white);
     Desc.setForeColor(Qt::black);
     Desc.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -108,12 +107,12 @@ void DatDialog::ShowFolder(const QString& folder) {
 void DatDialog::NoPetState() {
     Preview.setPicture(NoPet.picture());
     setWidth(kNarrowWidth);
-    Desc.setCaption(kNoPetText);
+    Desc.setCaption(tr("No pet found in this directory"));
 }
 
 void DatDialog::Load_Click() {
     if (Preview.picture() == NoPet.picture()) {
-        services().dialogs.msgBox(QStringLiteral("There is no pet in this directory."), vbOKOnly);
+        services().dialogs.msgBox(tr("There is no pet in this directory."), vbOKOnly);
         return;
     }
     StatusBar& bar = app.statusBar();

@@ -1,5 +1,7 @@
 #pragma once
 // The new-pet chooser: walk the folders, see a character's preview and description, create.
+#include <QCoreApplication>
+
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/FolderLists.h"
 #include "app/toolkit/Form.h"
@@ -10,6 +12,8 @@ namespace nb {
 class Program;
 
 class DatDialog : public Form, public CharacterFields {
+    Q_DECLARE_TR_FUNCTIONS(DatDialog)
+
 public:
     explicit DatDialog(Program& app);
     Program& app;
@@ -20,7 +24,7 @@ public:
     Label Desc{this};
     DirListBox Dir1{this};
     DriveListBox Drive1{this};
-    CommandButton Load{this, QStringLiteral("Create  Current  Pet")};
+    CommandButton Load{this, tr("Create  Current  Pet")};
     CommandButton Cancel{this, QStringLiteral("X")};
 
     // With the character record of the folder shown (CharacterFields), its separator.

@@ -8,11 +8,11 @@ namespace nb {
 
 NewName::NewName(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(2910, 1275);
-    setWindowName(QStringLiteral("Name Your Pet"));
+    setWindowName(tr("Name Your Pet"));
     setBackColor(Qt::white);
 
     Label1.setBounds(0, 0, 2955, 765);
-    Label1.setCaption(QStringLiteral("Enter A Name For Your New Pet:"));
+    Label1.setCaption(tr("Enter A Name For Your New Pet:"));
     Label1.setForeColor(rgb(0xC00000));
     Label1.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1.setFont({QStringLiteral("Times New Roman"), 15.75});
@@ -46,7 +46,7 @@ void NewName::OK_Click() {
     if (name.isEmpty() || name == QStringLiteral("Nestorby")) return;
     // The saved pet file could not bring such a name back.
     if (!SavedPetFile::carries(name)) {
-        services().dialogs.msgBox(kNameNotCarried, vbOKOnly);
+        services().dialogs.msgBox(tr(kNameNotCarriedText), vbOKOnly);
         return;
     }
     hide();

@@ -1,5 +1,7 @@
 #pragma once
 // Asks for the new pet's name.
+#include <QCoreApplication>
+
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
 
@@ -7,17 +9,21 @@ namespace nb {
 
 class Program;
 
-inline const QString kNameNotCarried =
-    QStringLiteral("This name cannot be saved with the pet. Please leave out the double quotes.");
+// The refusal of a name that a saved pet file could not carry, in English; shown translated.
+inline constexpr const char* kNameNotCarriedText = QT_TRANSLATE_NOOP(
+    "NewName", "This name cannot be saved with the pet. Please leave out the double quotes.");
+inline const QString kNameNotCarried = QString::fromLatin1(kNameNotCarriedText);
 
 class NewName : public Form {
+    Q_DECLARE_TR_FUNCTIONS(NewName)
+
 public:
     explicit NewName(Program& app);
     Program& app;
 
     Label Label1{this};
     TextBox Nam{this};
-    CommandButton OK{this, QStringLiteral("OK")};
+    CommandButton OK{this, tr("OK")};
 
     bool Form_QueryUnload() override;
     void Nam_KeyPress(int keyAscii);

@@ -30,7 +30,7 @@ void PetFrm::NewPet_Click() {
 
     StartLife();
     Sleep.setPicture(sleepn.picture());
-    Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
+    Sleep.setToolTip(AwakeTip());
     Pet.setPicture(Standard.picture());
     FitWindow();
 }

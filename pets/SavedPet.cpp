@@ -17,9 +17,6 @@ namespace {
 
 const QString kNoPetName = QStringLiteral("Nestorby");
 
-const QString kLoadFailed =
-    QStringLiteral("Error loading character data. Please reinstall character's folder.");
-
 // The window as it is before any pet: a failed loading leaves the picture bank holding parts of
 // two characters, and nothing of that may come to life.
 void showNoPet(PetFrm& w) {
@@ -47,8 +44,8 @@ void PetFrm::SavePet_Click() {
         fileName = *chosen;
         if (fileName.right(4).toLower() != QStringLiteral(".pet")) fileName += QStringLiteral(".pet");
         if (fileHoldsAField(fileName)) {
-            const int answer = services().dialogs.msgBox(QStringLiteral("          Overwrite existing file?"),
-                                                         vbYesNo, QStringLiteral("Overwrite?"));
+            const int answer = services().dialogs.msgBox(tr("          Overwrite existing file?"), vbYesNo,
+                                                         tr("Overwrite?"));
             if (answer != vbYes) {
                 SetTimers(true);
                 return;
@@ -84,15 +81,14 @@ void PetFrm::SaveIt(const QString& fileName) {
     check.setData(bytes);
     check.open(QIODevice::ReadOnly);
     const bool written = readSavedPetFile(check) == saved && replaceFile(fileName, bytes);
-    if (!written) services().dialogs.msgBox(QStringLiteral("Error Saving File"));
+    if (!written) services().dialogs.msgBox(tr("Error Saving File"));
 }
 
 void PetFrm::LoadPet_Click() {
     const bool wasAlive = Timer1.enabled();
     if (wasAlive) {
-        const int answer =
-            services().dialogs.msgBox(QStringLiteral("      Save current pet before loading a new one?"),
-                                      vbYesNoCancel, QStringLiteral("Save First?"));
+        const int answer = services().dialogs.msgBox(tr("      Save current pet before loading a new one?"),
+                                                     vbYesNoCancel, tr("Save First?"));
         if (answer == vbYes)
             SavePet_Click();
         else if (answer != vbNo)
@@ -112,7 +108,7 @@ void PetFrm::LoadPet_Click() {
     std::optional<CharacterRecord> record;
     if (saved) record = readCharacterRecord(saved->folder, QString());
     if (!record) {
-        services().dialogs.msgBox(kLoadFailed);
+        services().dialogs.msgBox(tr("Error loading character data. Please reinstall character's folder."));
         return carryOn();
     }
 

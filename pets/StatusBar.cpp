@@ -16,14 +16,14 @@ namespace nb {
 
 StatusBar::StatusBar(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(3555, 1440);
-    setWindowName(QStringLiteral("Loading"));
+    setWindowName(tr("Loading"));
     setBackColor(rgb(0x36BCFC));
     Total.setBounds(75, 825, 3400, 540);
     Total.setFillColor(rgb(0xF9F977));
     Progress.setBounds(75, 825, 15, 540);
     Progress.setFillColor(rgb(0x0332AD));
     Loading.setBounds(225, 75, 3090, 765);
-    Loading.setCaption(QStringLiteral("Loading..."));
+    Loading.setCaption(tr("Loading..."));
     Loading.setAlignment(Qt::AlignCenter);
     Loading.setFont({QStringLiteral("Times New Roman"), 26.25, true});
     Loading.setWordWrap(false);
@@ -51,9 +51,9 @@ bool StatusBar::loadInto(Image& target, const QString& fileName) {
 
 void StatusBar::fail() {
     services().dialogs.msgBox(
-        QStringLiteral("Error Loading Character Files. One or more of the required files for the specified "
-                       "character are missing. Please reinstall the character's files into the original "
-                       "directory and try again."));
+        tr("Error Loading Character Files. One or more of the required files for the specified "
+           "character are missing. Please reinstall the character's files into the original "
+           "directory and try again."));
     loadingFailed = true;
     // Load Pet never shows the chooser, and has no need to make it.
     if (app.hasDatDialog()) app.datDialog().Load.setTag(QStringLiteral("False"));

@@ -1,6 +1,8 @@
 #pragma once
 // The loading window: a progress bar while a character's pictures, sounds and colours go into
 // the main window's picture bank and the game windows.
+#include <QCoreApplication>
+
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
 #include "pets/CharacterRecord.h"
@@ -10,6 +12,8 @@ namespace nb {
 class Program;
 
 class StatusBar : public Form, public CharacterFields {
+    Q_DECLARE_TR_FUNCTIONS(StatusBar)
+
 public:
     explicit StatusBar(Program& app);
     Program& app;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -166,7 +167,9 @@ void DirListBox::fill() {
         const bool opened = e.kind == EntryKind::Ancestor || e.kind == EntryKind::Current;
         auto* item = new QListWidgetItem(opened ? open : closed, e.label, list_);
         item->setData(kDepthRole, e.depth);
-        item->setToolTip(e.kind == EntryKind::Parent ? QStringLiteral("Up to ") + e.path : e.path);
+        item->setToolTip(e.kind == EntryKind::Parent
+                             ? QCoreApplication::translate("DirListBox", "Up to %1").arg(e.path)
+                             : e.path);
     }
     list_->setCurrentRow(currentRow);
     // Keep the folder's parent at the top when the path is deep, so its subfolders show.

@@ -9,6 +9,7 @@
 #include "PetFrm.h"
 #include "Program.h"
 #include "Surroundings.h"
+#include "Translations.h"
 #include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
 #include "toolkit/WindowWatch.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the first window: windows take their texts when they are made.
+    const nb::Translations translations(QLocale::system());
     // The layout was made for these faces; map them to metric-compatible fonts we ship with.
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -1,0 +1,277 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Hello!</source>
+        <extracomment>On the little wooden sign of the start-up picture: at most about six letters.</extracomment>
+        <translation>Hallo!</translation>
+    </message>
+</context>
+<context>
+    <name>DatDialog</name>
+    <message>
+        <source>New Pet</source>
+        <translation>Neues Tier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No pet found in this directory</source>
+        <translation>Kein Tier in diesem Ordner gefunden</translation>
+    </message>
+    <message>
+        <source>There is no pet in this directory.</source>
+        <translation>In diesem Ordner ist kein Tier.</translation>
+    </message>
+    <message>
+        <source>Create  Current  Pet</source>
+        <translation>Tier  erschaffen</translation>
+    </message>
+</context>
+<context>
+    <name>DirListBox</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Hinauf nach %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewName</name>
+    <message>
+        <source>Name Your Pet</source>
+        <translation>Tier benennen</translation>
+    </message>
+    <message>
+        <source>Enter A Name For Your New Pet:</source>
+        <translation>Wie soll dein neues Tier heißen?</translation>
+    </message>
+    <message>
+        <source>This name cannot be saved with the pet. Please leave out the double quotes.</source>
+        <translation>Dieser Name kann nicht mit dem Tier gespeichert werden. Bitte lass die doppelten Anführungszeichen weg.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PetFrm</name>
+    <message>
+        <source>&amp;New Pet</source>
+        <translation>&amp;Neues Tier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pet</source>
+        <translation>Tier &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pet</source>
+        <translation>Tier &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Nestorby</translation>
+    </message>
+    <message>
+        <source>About &amp;Pet</source>
+        <translation>Über das &amp;Tier</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Pet Files (*.pet)|*.pet</source>
+        <extracomment>The file dialog&apos;s filter: its name, a bar, then the pattern, which stays as it is.</extracomment>
+        <translation>Tierdateien (*.pet)|*.pet</translation>
+    </message>
+    <message>
+        <source>Hunger</source>
+        <translation>Hunger</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Load, Save, or Create a New Pet</source>
+        <translation>Tier laden, speichern oder neu erschaffen</translation>
+    </message>
+    <message>
+        <source>Edit Pet Preferences</source>
+        <translation>Einstellungen des Tiers ändern</translation>
+    </message>
+    <message>
+        <source>Learn About the Current Pet and Nestorby</source>
+        <translation>Mehr über das Tier und Nestorby erfahren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>               Save current pet before closing?</source>
+        <translation>               Das Tier vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Save First?</source>
+        <translation>Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Error Loading Help File</source>
+        <translation>Fehler beim Laden der Hilfedatei</translation>
+    </message>
+    <message>
+        <source>          Overwrite existing file?</source>
+        <translation>          Vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Fehler beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <source>      Save current pet before loading a new one?</source>
+        <translation>      Das Tier speichern, bevor ein anderes geladen wird?</translation>
+    </message>
+    <message>
+        <source>Error loading character data. Please reinstall character&apos;s folder.</source>
+        <translation>Fehler beim Laden der Figurdaten. Bitte installiere den Ordner der Figur neu.</translation>
+    </message>
+    <message>
+        <source>Fatigue (Wake Up)</source>
+        <translation>Müdigkeit (Aufwecken)</translation>
+    </message>
+    <message>
+        <source>Fatigue (Go To Sleep)</source>
+        <translation>Müdigkeit (Schlafen gehen)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefFrm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Play new sound every</source>
+        <translation>Neues Geräusch alle</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>Animate Pet Every</source>
+        <translation>Tier bewegt sich alle</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Mit Tönen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
+        <translation>Fehler beim Laden der Figurdateien. Eine oder mehrere der Dateien, die die gewählte Figur braucht, fehlen. Bitte installiere die Dateien der Figur wieder in ihren ursprünglichen Ordner und versuche es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Nestorby</source>
+        <translation>Über Nestorby</translation>
+    </message>
+    <message>
+        <source>Made with care by the Nestorby team</source>
+        <translation>Mit Sorgfalt gemacht vom Nestorby-Team</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutPet</name>
+    <message>
+        <source>About Pet</source>
+        <translation>Über das Tier</translation>
+    </message>
+    <message>
+        <source>Pet Name:</source>
+        <translation>Tiername:</translation>
+    </message>
+    <message>
+        <source>Pet Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Erstellt am:</translation>
+    </message>
+    <message>
+        <source>Maximum Age:</source>
+        <translation>Höchstalter:</translation>
+    </message>
+</context>
+</TS>

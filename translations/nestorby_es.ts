@@ -1,0 +1,277 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Hello!</source>
+        <extracomment>On the little wooden sign of the start-up picture: at most about six letters.</extracomment>
+        <translation>¡Hola!</translation>
+    </message>
+</context>
+<context>
+    <name>DatDialog</name>
+    <message>
+        <source>New Pet</source>
+        <translation>Nueva mascota</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No pet found in this directory</source>
+        <translation>No se encontró ninguna mascota en esta carpeta</translation>
+    </message>
+    <message>
+        <source>There is no pet in this directory.</source>
+        <translation>No hay ninguna mascota en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Create  Current  Pet</source>
+        <translation>Crear  esta  mascota</translation>
+    </message>
+</context>
+<context>
+    <name>DirListBox</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Subir a %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewName</name>
+    <message>
+        <source>Name Your Pet</source>
+        <translation>Nombra a tu mascota</translation>
+    </message>
+    <message>
+        <source>Enter A Name For Your New Pet:</source>
+        <translation>Escribe un nombre para tu nueva mascota:</translation>
+    </message>
+    <message>
+        <source>This name cannot be saved with the pet. Please leave out the double quotes.</source>
+        <translation>Este nombre no se puede guardar con la mascota. Por favor, no uses comillas dobles.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PetFrm</name>
+    <message>
+        <source>&amp;New Pet</source>
+        <translation>&amp;Nueva mascota</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pet</source>
+        <translation>&amp;Cargar mascota</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pet</source>
+        <translation>&amp;Guardar mascota</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Nestorby</translation>
+    </message>
+    <message>
+        <source>About &amp;Pet</source>
+        <translation>Acerca de la &amp;mascota</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Pet Files (*.pet)|*.pet</source>
+        <extracomment>The file dialog&apos;s filter: its name, a bar, then the pattern, which stays as it is.</extracomment>
+        <translation>Archivos de mascota (*.pet)|*.pet</translation>
+    </message>
+    <message>
+        <source>Hunger</source>
+        <translation>Hambre</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation>Felicidad</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Salud</translation>
+    </message>
+    <message>
+        <source>Load, Save, or Create a New Pet</source>
+        <translation>Cargar, guardar o crear una mascota</translation>
+    </message>
+    <message>
+        <source>Edit Pet Preferences</source>
+        <translation>Editar las preferencias de la mascota</translation>
+    </message>
+    <message>
+        <source>Learn About the Current Pet and Nestorby</source>
+        <translation>Información sobre la mascota y Nestorby</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>               Save current pet before closing?</source>
+        <translation>               ¿Guardar la mascota antes de salir?</translation>
+    </message>
+    <message>
+        <source>Save First?</source>
+        <translation>¿Guardar primero?</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Error Loading Help File</source>
+        <translation>Error al cargar el archivo de ayuda</translation>
+    </message>
+    <message>
+        <source>          Overwrite existing file?</source>
+        <translation>          ¿Sobrescribir el archivo existente?</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>      Save current pet before loading a new one?</source>
+        <translation>      ¿Guardar la mascota antes de cargar otra?</translation>
+    </message>
+    <message>
+        <source>Error loading character data. Please reinstall character&apos;s folder.</source>
+        <translation>Error al cargar los datos del personaje. Vuelve a instalar la carpeta del personaje.</translation>
+    </message>
+    <message>
+        <source>Fatigue (Wake Up)</source>
+        <translation>Cansancio (Despertar)</translation>
+    </message>
+    <message>
+        <source>Fatigue (Go To Sleep)</source>
+        <translation>Cansancio (Ir a dormir)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefFrm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Play new sound every</source>
+        <translation>Nuevo sonido cada</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>seg.</translation>
+    </message>
+    <message>
+        <source>Animate Pet Every</source>
+        <translation>Animación cada</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Con sonido</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
+        <translation>Error al cargar los archivos del personaje. Faltan uno o más de los archivos necesarios para el personaje elegido. Vuelve a instalar los archivos del personaje en su carpeta original e inténtalo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Nestorby</source>
+        <translation>Acerca de Nestorby</translation>
+    </message>
+    <message>
+        <source>Made with care by the Nestorby team</source>
+        <translation>Hecho con cariño por el equipo de Nestorby</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutPet</name>
+    <message>
+        <source>About Pet</source>
+        <translation>Acerca de la mascota</translation>
+    </message>
+    <message>
+        <source>Pet Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Pet Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Creado el:</translation>
+    </message>
+    <message>
+        <source>Maximum Age:</source>
+        <translation>Edad máxima:</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,277 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Hello!</source>
+        <extracomment>On the little wooden sign of the start-up picture: at most about six letters.</extracomment>
+        <translation>Salut !</translation>
+    </message>
+</context>
+<context>
+    <name>DatDialog</name>
+    <message>
+        <source>New Pet</source>
+        <translation>Nouvel animal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No pet found in this directory</source>
+        <translation>Aucun animal trouvé dans ce dossier</translation>
+    </message>
+    <message>
+        <source>There is no pet in this directory.</source>
+        <translation>Il n&apos;y a pas d&apos;animal dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>Create  Current  Pet</source>
+        <translation>Créer  cet  animal</translation>
+    </message>
+</context>
+<context>
+    <name>DirListBox</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>Remonter à %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewName</name>
+    <message>
+        <source>Name Your Pet</source>
+        <translation>Nommer votre animal</translation>
+    </message>
+    <message>
+        <source>Enter A Name For Your New Pet:</source>
+        <translation>Donnez un nom à votre nouvel animal :</translation>
+    </message>
+    <message>
+        <source>This name cannot be saved with the pet. Please leave out the double quotes.</source>
+        <translation>Ce nom ne peut pas être enregistré avec l&apos;animal. Veuillez ne pas utiliser de guillemets doubles.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PetFrm</name>
+    <message>
+        <source>&amp;New Pet</source>
+        <translation>&amp;Nouvel animal</translation>
+    </message>
+    <message>
+        <source>&amp;Load Pet</source>
+        <translation>&amp;Charger un animal</translation>
+    </message>
+    <message>
+        <source>&amp;Save Pet</source>
+        <translation>&amp;Enregistrer l&apos;animal</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos de Nestorby</translation>
+    </message>
+    <message>
+        <source>About &amp;Pet</source>
+        <translation>À propos de l&apos;&amp;animal</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Pet Files (*.pet)|*.pet</source>
+        <extracomment>The file dialog&apos;s filter: its name, a bar, then the pattern, which stays as it is.</extracomment>
+        <translation>Fichiers d&apos;animal (*.pet)|*.pet</translation>
+    </message>
+    <message>
+        <source>Hunger</source>
+        <translation>Faim</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation>Bonheur</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Santé</translation>
+    </message>
+    <message>
+        <source>Load, Save, or Create a New Pet</source>
+        <translation>Charger, enregistrer ou créer un animal</translation>
+    </message>
+    <message>
+        <source>Edit Pet Preferences</source>
+        <translation>Modifier les préférences de l&apos;animal</translation>
+    </message>
+    <message>
+        <source>Learn About the Current Pet and Nestorby</source>
+        <translation>En savoir plus sur l&apos;animal et sur Nestorby</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>               Save current pet before closing?</source>
+        <translation>               Enregistrer l&apos;animal avant de quitter ?</translation>
+    </message>
+    <message>
+        <source>Save First?</source>
+        <translation>Enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Error Loading Help File</source>
+        <translation>Erreur lors du chargement du fichier d&apos;aide</translation>
+    </message>
+    <message>
+        <source>          Overwrite existing file?</source>
+        <translation>          Remplacer le fichier existant ?</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Remplacer ?</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erreur lors de l&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>      Save current pet before loading a new one?</source>
+        <translation>      Enregistrer l&apos;animal avant d&apos;en charger un autre ?</translation>
+    </message>
+    <message>
+        <source>Error loading character data. Please reinstall character&apos;s folder.</source>
+        <translation>Erreur lors du chargement des données du personnage. Veuillez réinstaller le dossier du personnage.</translation>
+    </message>
+    <message>
+        <source>Fatigue (Wake Up)</source>
+        <translation>Fatigue (Réveiller)</translation>
+    </message>
+    <message>
+        <source>Fatigue (Go To Sleep)</source>
+        <translation>Fatigue (Aller dormir)</translation>
+    </message>
+</context>
+<context>
+    <name>PrefFrm</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Play new sound every</source>
+        <translation>Un son toutes les</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sec.</translation>
+    </message>
+    <message>
+        <source>Animate Pet Every</source>
+        <translation>Animation toutes les</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Sons activés</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
+        <translation>Erreur lors du chargement des fichiers du personnage. Un ou plusieurs des fichiers nécessaires au personnage choisi sont manquants. Veuillez réinstaller les fichiers du personnage dans leur dossier d&apos;origine et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Nestorby</source>
+        <translation>À propos de Nestorby</translation>
+    </message>
+    <message>
+        <source>Made with care by the Nestorby team</source>
+        <translation>Fait avec soin par l&apos;équipe Nestorby</translation>
+    </message>
+</context>
+<context>
+    <name>frmAboutPet</name>
+    <message>
+        <source>About Pet</source>
+        <translation>À propos de l&apos;animal</translation>
+    </message>
+    <message>
+        <source>Pet Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Pet Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Creation Date:</source>
+        <translation>Créé le :</translation>
+    </message>
+    <message>
+        <source>Maximum Age:</source>
+        <translation>Âge maximal :</translation>
+    </message>
+</context>
+</TS>

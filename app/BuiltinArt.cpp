@@ -1,5 +1,8 @@
 #include "BuiltinArt.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -14,18 +17,54 @@ namespace {
 // is to ask each of them.
 class ArtReader : public QImageReader {
 public:
-    explicit ArtReader(const QString& name)
-        : QImageReader(artworkPath(name, "png"), "png") {
+    explicit ArtReader(const QString& name) : QImageReader(artworkPath(name, "png"), "png") {
         setAutoDetectImageFormat(false);
     }
 };
 
+// The words lettered on built-in pictures. The menu buttons' faces leave room for about seven
+// letters.
+struct ArtWord {
+    const char* art;
+    const char* word;
+};
+constexpr ArtWord kArtWords[] = {
+    {"fileu", QT_TRANSLATE_NOOP("Artwork", "File")},
+    {"filed", QT_TRANSLATE_NOOP("Artwork", "File")},
+    {"editu", QT_TRANSLATE_NOOP("Artwork", "Edit")},
+    {"editd", QT_TRANSLATE_NOOP("Artwork", "Edit")},
+    {"helpu", QT_TRANSLATE_NOOP("Artwork", "Help")},
+    {"helpd", QT_TRANSLATE_NOOP("Artwork", "Help")},
+    //: On the little wooden sign of the start-up picture: at most about six letters.
+    {"Sun", QT_TRANSLATE_NOOP("Artwork", "Hello!")},
+};
+
+// The picture's SVG with its word in the user's language; empty when the picture has no word or
+// the word no translation, and the picture the build drew is the right one.
+QByteArray translatedSvg(const QString& name) {
+    for (const ArtWord& w : kArtWords) {
+        if (name != QLatin1String(w.art)) continue;
+        const QString word = QCoreApplication::translate("Artwork", w.word);
+        if (word == QLatin1String(w.word)) return {};
+        QFile file(artworkPath(name, "svg"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QByteArray svg = file.readAll();
+        svg.replace(QByteArray(">") + w.word + "<", ">" + word.toHtmlEscaped().toUtf8() + "<");
+        return svg;
+    }
+    return {};
+}
+
 // The build renders every picture at its layout size; sharper screens get it drawn afresh from
-// its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one. The SVG is drawn
-// by Qt's SVG image plug-in, so that a screen at 100 % never loads the SVG library at all.
+// its SVG at their own pixel size, so a 125 % screen is as crisp as a 200 % one, and so do
+// pictures lettered in another language than English. The SVG is drawn by Qt's SVG image plug-in,
+// so that an English screen at 100 % never loads the SVG library at all.
 QImage readArt(const QString& name, QSize size, QSize pixels) {
-    if (pixels == size) return ArtReader(name).read();
-    QImageReader svg(artworkPath(name, "svg"), "svg");
+    QByteArray translated = translatedSvg(name);
+    if (pixels == size && translated.isEmpty()) return ArtReader(name).read();
+    QFile file(artworkPath(name, "svg"));
+    QBuffer buffer(&translated);
+    QImageReader svg(translated.isEmpty() ? static_cast<QIODevice*>(&file) : &buffer, "svg");
     svg.setAutoDetectImageFormat(false);
     svg.setScaledSize(pixels);
     QImage image = svg.read();

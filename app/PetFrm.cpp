@@ -1,10 +1,13 @@
 #include "PetFrm.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
-#include "Program.h"
 #include "BuiltinArt.h"
+#include "Program.h"
 #include "toolkit/Memory.h"
 #include "toolkit/Numbers.h"
 
@@ -12,6 +15,8 @@ namespace nb {
 
 namespace {
 constexpr int kFile = 1, kEdit = 2, kHelp = 3, kFood = 4, kSleep = 5, kHappy = 6, kHealth = 7;
+// A meter this high is full: the care actions and the needs rules cap every meter there.
+constexpr int kFullMeter = 2500;
 }
 
 PetFrm::PetFrm(Program& program) : Form(program.services, nullptr, FormKind::Main), app(program) {
@@ -52,15 +57,26 @@ void PetFrm::layoutControls() {
         Shape& back;
         unsigned colour;
         int left;
+        const char* name;
     };
-    for (Meter m : {Meter{Hungry, HungryBack, 0xC47DF2, 3600}, Meter{Tired, TiredBack, 0x36BCFC, 4200},
-                    Meter{Joy, JoyBack, 0x9FFB88, 4770}, Meter{Healthy, HealthyBack, 0xF9F977, 5400}}) {
+    for (Meter m : {Meter{Hungry, HungryBack, 0xC47DF2, 3600, QT_TR_NOOP("Food meter")},
+                    Meter{Tired, TiredBack, 0x36BCFC, 4200, QT_TR_NOOP("Rest meter")},
+                    Meter{Joy, JoyBack, 0x9FFB88, 4770, QT_TR_NOOP("Happiness meter")},
+                    Meter{Healthy, HealthyBack, 0xF9F977, 5400, QT_TR_NOOP("Health meter")}}) {
         m.back.setBounds(m.left, 1200, 375, 2505);
         m.back.setBorderWidth(2);
         m.back.setFillColor(rgb(0xC0C0C0));
         m.bar.setBounds(m.left, 1200, 375, 2505);
         m.bar.setBorderWidth(2);
         m.bar.setFillColor(rgb(m.colour));
+        // A screen reader says how full the meter is, in percent.
+        m.bar.setAccessibleName(tr(m.name));
+        m.bar.setAccessibleValue([&bar = m.bar] {
+            const int percent =
+                std::clamp(static_cast<int>(std::lround(bar.height() * 100.0 / kFullMeter)), 0, 100);
+            //: How full a needs meter is; %1 is a whole number from 0 to 100.
+            return AccessibleValue{double(percent), 0, 100, tr("%1%").arg(QLocale().toString(percent))};
+        });
     }
 
     Pet.move(220, 210);
@@ -72,18 +88,22 @@ void PetFrm::layoutControls() {
     PetsName.setWordWrap(false);
     PetsName.setCaption(QStringLiteral("Nestorby"));
     PetsName.on.mouseMove = [this](int b, int, int) { PetsName_MouseMove(b); };
+    Pet.setAccessibleName(tr("Pet"));
 
     struct Care {
         Image& button;
         int left;
         const char* tip;
         int k;
+        const char* name;
     };
-    for (Care c : {Care{Food, 3480, QT_TR_NOOP("Hunger"), kFood}, Care{Sleep, 4080, nullptr, kSleep},
-                   Care{Happy, 4650, QT_TR_NOOP("Happiness"), kHappy},
-                   Care{Health, 5280, QT_TR_NOOP("Health"), kHealth}}) {
+    for (Care c : {Care{Food, 3480, QT_TR_NOOP("Hunger"), kFood, QT_TR_NOOP("Food")},
+                   Care{Sleep, 4080, nullptr, kSleep, QT_TR_NOOP("Sleep")},
+                   Care{Happy, 4650, QT_TR_NOOP("Happiness"), kHappy, QT_TR_NOOP("Happiness")},
+                   Care{Health, 5280, QT_TR_NOOP("Health"), kHealth, QT_TR_NOOP("Health")}}) {
         c.button.setBounds(c.left, 480, 615, 615);
         c.button.setToolTip(c.tip ? tr(c.tip) : QString());
+        c.button.setAccessibleName(tr(c.name));
         c.button.setEnabled(false);
         const int k = c.k;
         if (k == kSleep) {
@@ -106,12 +126,14 @@ void PetFrm::layoutControls() {
         int top;
         const char* tip;
         int k;
+        const PopupMenu& menu;
     };
-    for (Menu m : {Menu{File, 600, QT_TR_NOOP("Load, Save, or Create a New Pet"), kFile},
-                   Menu{Edit, 1100, QT_TR_NOOP("Edit Pet Preferences"), kEdit},
-                   Menu{Help, 1590, QT_TR_NOOP("Learn About the Current Pet and Nestorby"), kHelp}}) {
+    for (Menu m : {Menu{File, 600, QT_TR_NOOP("Load, Save, or Create a New Pet"), kFile, Fyle},
+                   Menu{Edit, 1100, QT_TR_NOOP("Edit Pet Preferences"), kEdit, Edyt},
+                   Menu{Help, 1590, QT_TR_NOOP("Learn About the Current Pet and Nestorby"), kHelp, Hlp}}) {
         m.button.setBounds(5925, m.top, 1095, 495);
         m.button.setToolTip(tr(m.tip));
+        m.button.setAccessibleName(m.menu.caption());
         const int k = m.k;
         m.button.on.mouseMove = [this, k](int b, int, int) { MenuButton_MouseMove(k, b); };
         m.button.on.mouseDown = [this, k](int, int, int) { MenuButton_MouseDown(k); };
@@ -138,6 +160,7 @@ void PetFrm::layoutControls() {
 
     Clock.setBounds(5850, 2235, 405, 375);
     Clock.setToolTip(tr("Age"));
+    Clock.setAccessibleName(tr("Clock"));
     Clock.setTag(QStringLiteral("0"));
 
     Age.setBounds(6300, 2235, 720, 375);
@@ -148,6 +171,10 @@ void PetFrm::layoutControls() {
     Age.setShrinkToFit(true);  // a long life's age still shows whole
     Age.setCaption(QStringLiteral("0"));
     Age.setToolTip(tr("Age"));
+    Age.setAccessibleName(tr("Age"));
+    Age.setAccessibleValue([this] {
+        return AccessibleValue{double(age()), 0, double(maxAge()), Age.caption()};
+    });
 }
 
 void PetFrm::loadArtwork() {

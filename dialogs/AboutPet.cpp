@@ -39,6 +39,7 @@ InfoBox::InfoBox(Program& program, int widthTwips, int heightTwips, int closLeft
     XDown.setPicture(artwork(QStringLiteral("XDown")));
     Clos.move(closLeft, closTop);
     Clos.setPicture(XUp.picture());
+    Clos.setAccessibleName(tr("Close"));
     Clos.on.mouseDown = [this](int, int, int) { Clos_MouseDown(); };
     Clos.on.mouseUp = [this](int, int, int) { Clos_MouseUp(); };
     Clos.on.click = [this] { Clos_Click(); };

@@ -74,6 +74,10 @@ PrefFrm::PrefFrm(Program& program) : Form(program.services, &program.petFrm()), 
     Command1.setBackColor(rgb(0xF9F977));
     Command1.onClick = [this] { Command1_Click(); };
 
+    Smin.setAccessibleName(tr("Fewest seconds between sounds"));
+    Smax.setAccessibleName(tr("Most seconds between sounds"));
+    Amin.setAccessibleName(tr("Fewest seconds between moves"));
+    Amax.setAccessibleName(tr("Most seconds between moves"));
     Smin.onChange = [this] { Smin_Change(); };
     Smax.onChange = [this] { Smax_Change(); };
     Amin.onChange = [this] { Amin_Change(); };

@@ -22,6 +22,7 @@ void GameForm::setUpClose(int left, int top) {
     c.widget()->raise();
     c.setBounds(left, top, 360, 360);
     c.setPicture(XUp.picture());
+    c.setAccessibleName(tr("Close"));
     c.on.mouseDown = [this](int, int, int) { Clos_MouseDown(); };
     c.on.mouseUp = [this](int, int, int) { Clos_MouseUp(); };
     c.on.click = [this] { Clos_Click(); };

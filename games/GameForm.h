@@ -1,6 +1,8 @@
 #pragma once
 // What every game window has: a close button with two faces, refusal to be closed any other
 // way, and the program's one sound routine.
+#include <QCoreApplication>
+
 #include "app/toolkit/Controls.h"
 #include "app/toolkit/Form.h"
 
@@ -9,6 +11,8 @@ namespace nb {
 class Program;
 
 class GameForm : public Form {
+    Q_DECLARE_TR_FUNCTIONS(GameForm)
+
 public:
     GameForm(Program& app, int widthTwips, int heightTwips);
     Program& app;

@@ -26,6 +26,7 @@ DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm(
     Cancel.setBackColor(rgb(0x36BCFC));
     Cancel.setFont({QStringLiteral("Times New Roman"), 14.25});
     Cancel.setToolTip(tr("Close"));
+    Cancel.setAccessibleName(tr("Close"));
     Cancel.onClick = [this] { Cancel_Click(); };
 
     Load.setBounds(2325, 2775, 2265, 390);
@@ -34,8 +35,10 @@ DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm(
     Load.onClick = [this] { Load_Click(); };
 
     Dir1.setBounds(0, 0, 2265, 2790);
+    Dir1.setAccessibleName(tr("Folders"));
     Dir1.onChange = [this] { Dir1_Change(); };
     Drive1.setBounds(0, 2850, 2265, 315);
+    Drive1.setAccessibleName(tr("Drives"));
     Drive1.onChange = [this] { Drive1_Change(); };
 
     Desc.setBounds(75, 3225, 4890, 1515);
@@ -49,6 +52,7 @@ DatDialog::DatDialog(Program& program) : Form(program.services, &program.petFrm(
     NoPet.setBounds(2325, 2775, 165, 390);
     NoPet.setVisible(false);
     Preview.setBounds(2325, 0, kPreviewRoom, kPreviewRoom);
+    Preview.setAccessibleName(tr("Preview"));
 
     // Keys go to the folder list, where Enter opens a folder.
     Dir1.widget()->setFocus();

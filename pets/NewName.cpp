@@ -19,6 +19,7 @@ NewName::NewName(Program& program) : Form(program.services, &program.petFrm()), 
 
     Nam.setBounds(0, 750, 2295, 525);
     Nam.setMaxLength(10);
+    Nam.setAccessibleName(Label1.caption());
     Nam.setAlignment(Qt::AlignCenter);
     Nam.setForeColor(rgb(0x0787B8));
     Nam.setFont({QStringLiteral("Times New Roman"), 18});

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QWidget>
+#include <algorithm>
 
 #include "CharacterFiles.h"
 #include "CharacterRecord.h"
@@ -22,6 +24,12 @@ StatusBar::StatusBar(Program& program) : Form(program.services, &program.petFrm(
     Total.setFillColor(rgb(0xF9F977));
     Progress.setBounds(75, 825, 15, 540);
     Progress.setFillColor(rgb(0x0332AD));
+    Progress.setAccessibleName(tr("Loading progress"));
+    Progress.setAccessibleValue([this] {
+        const int percent = std::clamp(Progress.width() * 100 / std::max(1, Total.width()), 0, 100);
+        //: How far the loading has come; %1 is a whole number from 0 to 100.
+        return AccessibleValue{double(percent), 0, 100, tr("%1%").arg(QLocale().toString(percent))};
+    });
     Loading.setBounds(225, 75, 3090, 765);
     Loading.setCaption(tr("Loading..."));
     Loading.setAlignment(Qt::AlignCenter);

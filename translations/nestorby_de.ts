@@ -43,12 +43,38 @@
         <source>Create  Current  Pet</source>
         <translation>Tier  erschaffen</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>
         <translation>Hinauf nach %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>InfoBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -193,6 +219,43 @@
         <source>Fatigue (Go To Sleep)</source>
         <translation>Müdigkeit (Schlafen gehen)</translation>
     </message>
+    <message>
+        <source>Food meter</source>
+        <translation>Futteranzeige</translation>
+    </message>
+    <message>
+        <source>Rest meter</source>
+        <translation>Ruheanzeige</translation>
+    </message>
+    <message>
+        <source>Happiness meter</source>
+        <translation>Glücksanzeige</translation>
+    </message>
+    <message>
+        <source>Health meter</source>
+        <translation>Gesundheitsanzeige</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How full a needs meter is; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Pet</source>
+        <translation>Tier</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Futter</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Schlafen</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -224,6 +287,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Fewest seconds between sounds</source>
+        <translation>Sekunden zwischen Geräuschen, mindestens</translation>
+    </message>
+    <message>
+        <source>Most seconds between sounds</source>
+        <translation>Sekunden zwischen Geräuschen, höchstens</translation>
+    </message>
+    <message>
+        <source>Fewest seconds between moves</source>
+        <translation>Sekunden zwischen Bewegungen, mindestens</translation>
+    </message>
+    <message>
+        <source>Most seconds between moves</source>
+        <translation>Sekunden zwischen Bewegungen, höchstens</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -238,6 +317,15 @@
     <message>
         <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
         <translation>Fehler beim Laden der Figurdateien. Eine oder mehrere der Dateien, die die gewählte Figur braucht, fehlen. Bitte installiere die Dateien der Figur wieder in ihren ursprünglichen Ordner und versuche es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Loading progress</source>
+        <translation>Ladefortschritt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How far the loading has come; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -43,12 +43,38 @@
         <source>Create  Current  Pet</source>
         <translation>Crear  esta  mascota</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>
         <translation>Subir a %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>InfoBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -193,6 +219,43 @@
         <source>Fatigue (Go To Sleep)</source>
         <translation>Cansancio (Ir a dormir)</translation>
     </message>
+    <message>
+        <source>Food meter</source>
+        <translation>Indicador de comida</translation>
+    </message>
+    <message>
+        <source>Rest meter</source>
+        <translation>Indicador de descanso</translation>
+    </message>
+    <message>
+        <source>Happiness meter</source>
+        <translation>Indicador de felicidad</translation>
+    </message>
+    <message>
+        <source>Health meter</source>
+        <translation>Indicador de salud</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How full a needs meter is; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Pet</source>
+        <translation>Mascota</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Comida</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Dormir</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -224,6 +287,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Fewest seconds between sounds</source>
+        <translation>Segundos entre sonidos, como mínimo</translation>
+    </message>
+    <message>
+        <source>Most seconds between sounds</source>
+        <translation>Segundos entre sonidos, como máximo</translation>
+    </message>
+    <message>
+        <source>Fewest seconds between moves</source>
+        <translation>Segundos entre movimientos, como mínimo</translation>
+    </message>
+    <message>
+        <source>Most seconds between moves</source>
+        <translation>Segundos entre movimientos, como máximo</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -238,6 +317,15 @@
     <message>
         <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
         <translation>Error al cargar los archivos del personaje. Faltan uno o más de los archivos necesarios para el personaje elegido. Vuelve a instalar los archivos del personaje en su carpeta original e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Loading progress</source>
+        <translation>Progreso de la carga</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How far the loading has come; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

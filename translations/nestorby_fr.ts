@@ -43,12 +43,38 @@
         <source>Create  Current  Pet</source>
         <translation>Créer  cet  animal</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>
         <translation>Remonter à %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameForm</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>InfoBox</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -193,6 +219,43 @@
         <source>Fatigue (Go To Sleep)</source>
         <translation>Fatigue (Aller dormir)</translation>
     </message>
+    <message>
+        <source>Food meter</source>
+        <translation>Jauge de nourriture</translation>
+    </message>
+    <message>
+        <source>Rest meter</source>
+        <translation>Jauge de repos</translation>
+    </message>
+    <message>
+        <source>Happiness meter</source>
+        <translation>Jauge de bonheur</translation>
+    </message>
+    <message>
+        <source>Health meter</source>
+        <translation>Jauge de santé</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How full a needs meter is; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Pet</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Sommeil</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Horloge</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -224,6 +287,22 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Fewest seconds between sounds</source>
+        <translation>Secondes entre deux sons, au moins</translation>
+    </message>
+    <message>
+        <source>Most seconds between sounds</source>
+        <translation>Secondes entre deux sons, au plus</translation>
+    </message>
+    <message>
+        <source>Fewest seconds between moves</source>
+        <translation>Secondes entre deux mouvements, au moins</translation>
+    </message>
+    <message>
+        <source>Most seconds between moves</source>
+        <translation>Secondes entre deux mouvements, au plus</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -238,6 +317,15 @@
     <message>
         <source>Error Loading Character Files. One or more of the required files for the specified character are missing. Please reinstall the character&apos;s files into the original directory and try again.</source>
         <translation>Erreur lors du chargement des fichiers du personnage. Un ou plusieurs des fichiers nécessaires au personnage choisi sont manquants. Veuillez réinstaller les fichiers du personnage dans leur dossier d&apos;origine et réessayer.</translation>
+    </message>
+    <message>
+        <source>Loading progress</source>
+        <translation>Progression du chargement</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>How far the loading has come; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

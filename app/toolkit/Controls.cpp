@@ -12,6 +12,8 @@
 #include <cmath>
 #include <optional>
 
+#include "Accessibility.h"
+
 namespace nb {
 
 namespace {
@@ -73,10 +75,13 @@ QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, 
 
 // ---------------------------------------------------------------------------------------------
 
-Control::~Control() = default;
+Control::~Control() {
+    forgetControl(*this);
+}
 
 void Control::attach(QWidget* widget) {
     widget_ = widget;
+    noteControlWidget(widget, this);
     syncGeometry();
 }
 
@@ -106,6 +111,36 @@ void Control::setEnabled(bool v) {
 void Control::setToolTip(const QString& t) {
     toolTip_ = t;
     if (widget_) widget_->setToolTip(t);
+    if (!hasAccessibleName()) accessibleNameChanged(*this);
+}
+
+QString Control::accessibleName() const {
+    return hasAccessibleName() ? accessible_->name : toolTip_;
+}
+
+bool Control::hasAccessibleName() const {
+    return accessible_ && !accessible_->name.isEmpty();
+}
+
+void Control::setAccessibleName(const QString& name) {
+    if (!accessible_) accessible_ = std::make_unique<Accessible>();
+    accessible_->name = name;
+    // Qt's own interfaces read the widget's name. (Qt 6.4 makes the widget's interface as soon as
+    // it is named, which the program's own ones need not be.)
+    if (widget_ && !hasOwnAccessible(*this))
+        widget_->setAccessibleName(name);
+    else
+        accessibleNameChanged(*this);
+}
+
+void Control::setAccessibleValue(std::function<AccessibleValue()> value) {
+    if (!accessible_) accessible_ = std::make_unique<Accessible>();
+    accessible_->value = std::move(value);
+}
+
+std::optional<AccessibleValue> Control::accessibleValue() const {
+    if (!accessible_ || !accessible_->value) return std::nullopt;
+    return accessible_->value();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -146,7 +181,9 @@ void Image::setPicture(const Picture& p) {
 
 void Image::setEnabled(bool v) {
     const bool wasDimmed = drawnDimmed();
+    const bool changed = v != enabled_;
     enabled_ = v;
+    if (changed) accessibleEnabledChanged(*this);
     // A disabled picture passes the mouse to its window.
     if (widget_) widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !v);
     if (widget_ && drawnDimmed() != wasDimmed) widget_->update();
@@ -193,6 +230,13 @@ void Label::setCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
     if (widget_) widget_->update();
+    if (!hasAccessibleName()) accessibleNameChanged(*this);
+    accessibleValueChanged(*this);
+}
+
+QString Label::accessibleName() const {
+    if (hasAccessibleName() || caption_.isEmpty()) return Control::accessibleName();
+    return caption_;
 }
 
 void Label::setFont(const FontSpec& f) {
@@ -277,6 +321,7 @@ void GraphicControl::setBounds(int l, int t, int w, int h) {
     width_ = w;
     height_ = h;
     repaint();
+    accessibleValueChanged(*this);
 }
 
 void GraphicControl::setVisible(bool v) {

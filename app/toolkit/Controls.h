@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Form.h"
@@ -22,6 +23,15 @@ class QPushButton;
 class QCheckBox;
 
 namespace nb {
+
+// What a control that holds a value tells assistive technology (a screen reader): the number,
+// its range, and the words to say it with.
+struct AccessibleValue {
+    double current = 0;
+    double minimum = 0;
+    double maximum = 0;
+    QString text;
+};
 
 class Control {
 public:
@@ -52,6 +62,15 @@ public:
     QWidget* widget() const { return widget_; }
     Form* form() const { return form_; }
 
+    // What assistive technology calls the control: the name given, or else what the control
+    // shows of itself (a label's caption, the tool tip).
+    virtual QString accessibleName() const;
+    bool hasAccessibleName() const;
+    void setAccessibleName(const QString& name);
+    // A control that holds a value (a meter's level, the age) says it through this.
+    void setAccessibleValue(std::function<AccessibleValue()> value);
+    std::optional<AccessibleValue> accessibleValue() const;
+
 protected:
     explicit Control(Form* form) : form_(form) {}
     void attach(QWidget* widget);  // takes a widget made for this control
@@ -64,6 +83,14 @@ protected:
     bool enabled_ = true;
     QString tag_;
     QString toolTip_;
+
+private:
+    // Only the few controls that assistive technology is told about carry this.
+    struct Accessible {
+        QString name;
+        std::function<AccessibleValue()> value;
+    };
+    std::unique_ptr<Accessible> accessible_;
 };
 
 // Mouse events that controls report to their window's handlers.
@@ -118,6 +145,7 @@ public:
     void setShrinkToFit(bool shrink);
     QFont fittedFont() const;
     void setEnabled(bool v) override;
+    QString accessibleName() const override;
     MouseEvents on;
 
     // for the widget

@@ -71,20 +71,6 @@ private:
     std::function<void()> up_;
 };
 
-class DriveCombo : public QComboBox {
-public:
-    DriveCombo(QWidget* parent, std::function<void()> beforePopup)
-        : QComboBox(parent), beforePopup_(std::move(beforePopup)) {}
-    void showPopup() override {
-        // Volumes come and go while the window is up.
-        beforePopup_();
-        QComboBox::showPopup();
-    }
-
-private:
-    std::function<void()> beforePopup_;
-};
-
 void whiteWithBlackText(QWidget* w) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -97,6 +83,24 @@ void whiteWithBlackText(QWidget* w) {
 }
 
 }  // namespace
+
+// The drive list's widget. Its class name of its own lets assistive technology call it by its
+// name; Qt's own drop-down gives the line it shows in its place.
+class DriveCombo : public QComboBox {
+    Q_OBJECT
+
+public:
+    DriveCombo(QWidget* parent, std::function<void()> beforePopup)
+        : QComboBox(parent), beforePopup_(std::move(beforePopup)) {}
+    void showPopup() override {
+        // Volumes come and go while the window is up.
+        beforePopup_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> beforePopup_;
+};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -244,3 +248,5 @@ void DriveListBox::choose(int index) {
 }
 
 }  // namespace nb
+
+#include "FolderLists.moc"

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "FormWidget.h"
 
@@ -23,6 +24,7 @@ Qt::WindowFlags flagsFor(FormKind kind) {
 
 Form::Form(Services& services, Form* owner, FormKind kind)
     : services_(services), owner_(owner), kind_(kind) {
+    installAccessibility();
     widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr,
                                            flagsFor(kind));
     widget_->setFixedSize(px(width_), px(height_));

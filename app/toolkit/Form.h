@@ -45,6 +45,7 @@ public:
     Services& services() { return services_; }
     QWidget* widget();
     Form* owner() const { return owner_; }
+    FormKind kind() const { return kind_; }
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -88,6 +89,7 @@ public:
     // Shapes and lines are drawn by the window itself, beneath its other controls.
     void addGraphic(GraphicControl* graphic);
     void removeGraphic(GraphicControl* graphic);
+    const std::vector<GraphicControl*>& graphics() const { return graphics_; }
     void repaintTwips(const QRect& twipsRect);
     void paintGraphics(QPainter& painter, const QRect& pixelRect);
 

@@ -9,6 +9,7 @@ class FormWidget : public QWidget {
     Q_OBJECT
 public:
     FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags);
+    Form& form() const { return form_; }
     // Gives a hidden window's native window back to the display; showing it makes a new one.
     void releaseNativeWindow();
 

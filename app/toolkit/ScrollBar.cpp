@@ -8,12 +8,13 @@
 
 namespace nb {
 
-namespace {
-
 // At the few pixels our windows give a bar, the style's own scroll bar is all arrows and a
 // sliver of faint track, so the bar draws itself as a pair of arrow buttons: the upper half
 // steps towards the top end, the lower half towards the bottom end, repeating while held.
 class SpinScrollBar : public QScrollBar {
+    // A class name of its own, by which assistive technology is told the bar's real values.
+    Q_OBJECT
+
 public:
     explicit SpinScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
@@ -69,8 +70,6 @@ private:
     SliderAction pressed_ = SliderNoAction;
 };
 
-}  // namespace
-
 ScrollBar::ScrollBar(Form* form, int min, int max, int value)
     : Control(form),
       min_(min),
@@ -83,14 +82,15 @@ ScrollBar::ScrollBar(Form* form, int min, int max, int value)
     }
     // Qt puts a vertical bar's minimum at the top; turning the numbers round puts Min there
     // whether it is the larger number or not.
+    // Known as this bar's widget before its first change, which assistive technology may hear of.
     bar_ = new SpinScrollBar(form->widget());
+    attach(bar_);
     bar_->setRange(toWidget(min_), toWidget(max_));
     bar_->setSingleStep(smallChange_);
     bar_->setPageStep(largeChange_);
     bar_->setFocusPolicy(Qt::NoFocus);
     syncWidget();
     QObject::connect(bar_, &QScrollBar::valueChanged, [this](int w) { setValue(w * sign_); });
-    attach(bar_);
 }
 
 void ScrollBar::setValue(int v) {
@@ -119,3 +119,5 @@ void ScrollBar::syncWidget() {
 }
 
 }  // namespace nb
+
+#include "ScrollBar.moc"

@@ -127,6 +127,18 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
     const QSize standard = QImage(c + "/standard.png").size(), a1 = QImage(c + "/a1.png").size();
     twin("standard@2x.png", standard * 2);
     twin("a1@2x.png", a1 * 2 + QSize(0, 1));
+    // Of the right size by its header, but its pixels are damaged: the loading cannot use it.
+    const QSize b1 = QImage(c + "/b1.png").size();
+    twin("b1@2x.png", b1 * 2);
+    QFile damaged(c + "/b1@2x.png");
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    const qsizetype pixels = bytes.indexOf("IDAT");
+    ASSERT_GT(pixels, 0);
+    bytes[pixels + 6] = char(bytes[pixels + 6] ^ 0x55);
+    damaged.seek(0);
+    damaged.write(bytes);
+    damaged.close();
     QFile broken(c + "/food1@2x.png");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
@@ -139,7 +151,7 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
                                               .arg(2 * a1.height() + 1)
                                               .arg(2 * a1.width())
                                               .arg(2 * a1.height()),
-                                          "unreadable @2x: food1@2x.png"}));
+                                          "unreadable @2x: b1@2x.png", "unreadable @2x: food1@2x.png"}));
 
     const QString out = dir.path() + "/sheet2x.png";
     const CheckRun sheet = check({"--sheet2x", out, c});

@@ -70,6 +70,28 @@ TEST(Check, MissingSoundsAloneAreNoFailure) {
     EXPECT_EQ(r.out.last(), "missing sound: soundfly.wav");
 }
 
+// The sounds are read as the program reads them to play: a sound that can never play is named,
+// like a missing one, without failing the check, and a pipe in its place does not hold it up.
+TEST(Check, NamesSoundsThatCannotPlay) {
+    QTemporaryDir dir;
+    const QString c = dir.path() + "/c";
+    writeCharacter(c, {.skip = {"soundno.wav"}});
+    auto replace = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(c + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    replace("sound1.wav", waveFile(0));
+    ASSERT_TRUE(QFile::remove(c + "/sound2.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(c + "/sound2.wav").constData(), 0600), 0);
+    replace("sound3.wav", "These are not the sounds you are looking for.\n");
+
+    const CheckRun r = check({c});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.mid(17), (QStringList{"unplayable sound: sound1.wav", "unplayable sound: sound2.wav",
+                                          "unplayable sound: sound3.wav", "missing sound: soundno.wav"}));
+}
+
 TEST(Check, UnreadableDataFile) {
     QTemporaryDir dir;
     struct Case {

@@ -1,5 +1,6 @@
 // nestorby-check: tells a character author what a loading of their character folder would meet,
-// using the program's own reader and picture loader.
+// and which sounds the pet could never play, using the program's own reader, picture loader and
+// sound decoder.
 //
 //   nestorby-check FOLDER               the record, then one line per problem
 //   nestorby-check --sheet OUT.png FOLDER   draws every picture of the character on one sheet
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "app/toolkit/Picture.h"
+#include "app/toolkit/SoundFile.h"
 #include "pets/CharacterFiles.h"
 #include "pets/CharacterRecord.h"
 #include "tools/check/sheet.h"
@@ -146,8 +148,15 @@ int main(int argc, char* argv[]) {
             problems = true;
         }
     }
+    // A sound is opened and decoded as the program opens and decodes it to play it: only a
+    // regular file, opened without waiting (a pipe named like a sound never holds the check up).
+    // Neither a missing nor an unplayable sound stops a loading; the pet is only silent then.
     for (const QString& name : nb::characterSoundFiles()) {
-        if (!QFile::exists(folder + slash + name)) out << "missing sound: " << name << '\n';
+        const QString path = folder + slash + name;
+        if (!QFile::exists(path))
+            out << "missing sound: " << name << '\n';
+        else if (!nb::SoundFile(path).ok())
+            out << "unplayable sound: " << name << '\n';
     }
     return problems ? 1 : 0;
 }

@@ -1,7 +1,10 @@
 #include "DatDialog.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "CharacterFiles.h"
 #include "CharacterRecord.h"
@@ -92,7 +95,7 @@ void DatDialog::ShowFolder(const QString& folder) {
     if (!loadCharacterPicture(folder + Slash + QStringLiteral("preview.") + PetExt,
                               qGuiApp->devicePixelRatio(), &preview))
         return NoPetState();
-    Preview.setPicture(preview);
+    Preview.setPicture(fittedPreview(preview));
     setWidth(Preview.width() <= kPreviewRoom ? kNarrowWidth : Preview.width() - kPreviewRoom + kNarrowWidth);
 
     // A character in a root folder is shown at rest rather than by its preview.
@@ -104,6 +107,28 @@ void DatDialog::ShowFolder(const QString& folder) {
         Preview.setPicture(standard);
     }
     Desc.setCaption(PetDesc);
+}
+
+Picture DatDialog::fittedPreview(const Picture& preview) {
+    // The chooser is as wide as its preview and the room beside it; the widest preview that
+    // keeps it on its screen leaves that room.
+    QScreen* on = screen();
+    if (!on) return preview;
+    const int most =
+        std::max(px(kPreviewRoom), on->availableGeometry().width() - px(kNarrowWidth - kPreviewRoom));
+    if (preview.widthPx() <= most) return preview;
+    const QSize size(most,
+                     std::max(1, int(std::lround(double(preview.heightPx()) * most / preview.widthPx()))));
+    // Drawn at the screen's pixel ratio, so that a sharp screen shows the finer pixels it has.
+    const qreal ratio = on->devicePixelRatio();
+    QImage scaled((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    scaled.setDevicePixelRatio(ratio);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    preview.draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return Picture::fromImage(scaled);
 }
 
 void DatDialog::NoPetState() {

@@ -47,6 +47,9 @@ public:
 
 private:
     void NoPetState();
+    // The preview as it is, or scaled down (in proportion) to the widest that keeps the chooser
+    // on its screen.
+    Picture fittedPreview(const Picture& preview);
 };
 
 }  // namespace nb

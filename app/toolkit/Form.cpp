@@ -40,6 +40,8 @@ void Form::setSize(int widthTwips, int heightTwips) {
     width_ = widthTwips;
     height_ = heightTwips;
     widget_->setFixedSize(px(width_), px(height_));
+    // A dialog that grows while it is shown stays on the screen.
+    if (visible_ && kind_ == FormKind::Dialog) placeAt(widget_->pos());
     Form_Resize();
 }
 
@@ -72,6 +74,12 @@ void Form::setBorder(bool on) {
     widget_->update();
 }
 
+QScreen* Form::screen() const {
+    if (visible_) return widget_->screen();
+    if (owner_ && owner_->visible()) return owner_->widget_->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 void Form::center() {
     QRect area;
     if (owner_ && owner_->visible()) {
@@ -81,7 +89,18 @@ void Form::center() {
     }
     if (area.isEmpty()) return;
     const QSize size(px(width_), px(height_));
-    const QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    placeAt(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Form::placeAt(QPoint at) {
+    // Over an owner near the screen's edge, a dialog stays whole on the screen.
+    if (kind_ == FormKind::Dialog) {
+        if (QScreen* on = screen()) {
+            const QRect area = on->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - px(width_))));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - px(height_))));
+        }
+    }
     left_ = at.x() * kTwipsPerPixel;
     top_ = at.y() * kTwipsPerPixel;
     widget_->move(at);

@@ -3,6 +3,7 @@
 // only shown and hidden, and turns toolkit events into the handler methods that its subclass
 // overrides (Form_Load, Form_KeyDown, ...).
 #include <QColor>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -14,6 +15,7 @@
 
 class QWidget;
 class QPainter;
+class QScreen;
 
 namespace nb {
 
@@ -66,6 +68,9 @@ public:
     // Draws a fixed single border just inside the window's edge.
     void setBorder(bool on);
 
+    // The screen the window is on; while it is hidden, the one it will show on (its owner's).
+    QScreen* screen() const;
+
     bool visible() const { return visible_; }
     void show();       // modeless
     void showModal();  // returns once the window has been hidden
@@ -97,6 +102,8 @@ public:
 
 private:
     void center();
+    // Moves the window's top left corner there (a dialog no further than keeps it on its screen).
+    void placeAt(QPoint at);
     // Shows the widget and gives the keyboard to where it went at the first showing.
     void appear(bool wasVisible);
 

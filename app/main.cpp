@@ -9,6 +9,7 @@
 #include "PetFrm.h"
 #include "Program.h"
 #include "Surroundings.h"
+#include "toolkit/DesktopNotifications.h"
 #include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
 #include "toolkit/WindowWatch.h"
@@ -36,8 +37,9 @@ int main(int argc, char* argv[]) {
     nb::QtModal modal;
     nb::PulseSound sound;
     nb::QtShell shell;
+    nb::DesktopNotifications notifier;
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
-    nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
+    nb::Services services{random, clock, dialogs, modal, sound, shell, notifier, places.programFolder};
     services.petsDir = places.petsFolder;
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());

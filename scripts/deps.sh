@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
+  dbus-daemon dbus-bin notification-daemon
 )
 
 missing=()

@@ -208,9 +208,11 @@ Picture pictureOf(const QVariantMap& hints) {
     notifier.notify(QStringLiteral("shown"), QString());
     check(waitForCalls(server, 1), QStringLiteral("the first notification never came"));
     server.failNext = true;
+    // One at a time: asked for while the one before is in flight, only the newest would be sent.
     notifier.notify(QStringLiteral("refused"), QString());
+    check(waitForCalls(server, 2), QStringLiteral("the refused notification never came"));
     notifier.notify(QStringLiteral("after"), QString());
-    check(waitForCalls(server, 3), QStringLiteral("the notifications after a failure never came"));
+    check(waitForCalls(server, 3), QStringLiteral("the notification after a failure never came"));
     if (server.calls.size() != 3) endChild();
     // What the desktop shows is still the first one: the next takes its place.
     check(server.calls[1].replacesId == 41, QStringLiteral("the refused one did not replace the first"));

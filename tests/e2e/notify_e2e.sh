@@ -90,8 +90,18 @@ for c in calls:
                       "id": r["args"][0] if r and r["args"] else None}))
 EOF
 }
-# calls_answered N: whether N calls have had their answer. A cheap look at the monitor's
-# output first, as this runs many times a second for minutes.
+# wait_long SECONDS COMMAND...: as wait_for, for the minutes that the life ticks take, looking
+# twice a second so as not to load the machine.
+wait_long() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.5
+  done
+}
+# calls_answered N: whether N calls have had their answer; the monitor's output is parsed only
+# once it holds as many calls.
 calls_answered() {
   [ "$(grep -c 'member=Notify' "$work/monitor.txt")" -ge "$1" ] &&
     [ "$(calls | grep -c '"id": "[0-9]')" -ge "$1" ]
@@ -100,11 +110,11 @@ calls_answered() {
 # The server's popup, as the user sees it.
 popup_shown() { xdotool search --onlyvisible --class '^notification-daemon$'; }
 # The first life tick comes a minute after the loading, the second a minute later.
-wait_seconds=100 wait_for calls_answered 1 || fail "no notification within 100 s of the loading"
+wait_long 100 calls_answered 1 || fail "no notification within 100 s of the loading"
 wait_for popup_shown || fail "the notification server showed no popup"
 sleep 0.3  # its text is drawn just after it maps
 import -window root "$artifacts/notify-warning.png"
-wait_seconds=100 wait_for calls_answered 2 || fail "no second notification within 100 s of the first"
+wait_long 100 calls_answered 2 || fail "no second notification within 100 s of the first"
 wait_for popup_shown || fail "the notification server showed no popup for the second warning"
 sleep 0.3
 import -window root "$artifacts/notify-second.png"

@@ -46,8 +46,8 @@ int main(int argc, char* argv[]) {
     // A main window destroyed from outside ends the program, as closing it does.
     nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });
     application.installNativeEventFilter(&watch);
-    // Most of what start-up ran (reading the font configuration, the keyboard map, the first
-    // layout) never runs again.
+    // Start-up (reading the font configuration, the keyboard map, the first layout) leaves free
+    // pages in the middle of the heap.
     nb::releaseUnusedMemorySoon();
     return application.exec();
 }

@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-qpa-plugins
-  libpulse-dev libxcb1-dev pulseaudio pulseaudio-utils
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  libpulse-dev libsndfile1-dev libxcb1-dev pulseaudio pulseaudio-utils oneko
   qt6-svg-dev libqt6svg6
   libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -64,6 +64,26 @@ wait_for() {
   done
 }
 
+# start_sound_server FOLDER [PULSEAUDIO OPTIONS...]: a private PulseAudio server with one null
+# sink, nestorby_e2e, reachable only through FOLDER/run/pulse/native, where libpulse looks for
+# it (PULSE_RUNTIME_PATH); its log goes to FOLDER/pulse.log. Sets sound_server_pid.
+start_sound_server() {
+  local work=$1
+  shift
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" PULSE_RUNTIME_PATH="$work/run/pulse"
+  export PULSE_STATE_PATH="$work/state" XDG_CONFIG_HOME="$work/home/.config"
+  unset PULSE_SERVER DBUS_SESSION_BUS_ADDRESS
+  mkdir -p "$HOME" "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
+  chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
+  # -n: none of the system's default modules, only a null sink and our socket.
+  pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
+    --high-priority=yes "$@" --log-target=file:"$work/pulse.log" \
+    -L "module-native-protocol-unix socket=$PULSE_RUNTIME_PATH/native auth-anonymous=1" \
+    -L "module-null-sink sink_name=nestorby_e2e rate=44100 channels=2" &
+  sound_server_pid=$!
+  wait_seconds=15 wait_for pactl info || fail "the private sound server did not start: $(tail -3 "$work/pulse.log")"
+}
+
 fail() {
   echo "FAIL: $*" >&2
   import -window root "$artifacts/failure-$(basename "$0" .sh).png" 2>/dev/null

@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     nb::chooseQtPlatform();
+    nb::chooseUtf8CharacterType();
     nb::interpretRegularExpressions();
     nb::sendPixelsWithoutSharedMemory();
     QApplication application(argc, argv);

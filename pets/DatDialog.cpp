@@ -6,6 +6,7 @@
 #include "CharacterFiles.h"
 #include "CharacterRecord.h"
 #include "NewName.h"
+#include "SavedPetFile.h"
 #include "StatusBar.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -114,6 +115,14 @@ void DatDialog::NoPetState() {
 void DatDialog::Load_Click() {
     if (Preview.picture() == NoPet.picture()) {
         services().dialogs.msgBox(QStringLiteral("There is no pet in this directory."), vbOKOnly);
+        return;
+    }
+    // A saved pet names its character's folder on one line of its file. Refused now, before
+    // anything of the current pet changes, rather than at every Save Pet of the new one.
+    const QString folder = Dir1.path() + Slash;
+    if (!SavedPetFile::carries(folder)) {
+        const bool lineBreak = folder.contains(u'\n') || folder.contains(u'\r');
+        services().dialogs.msgBox(lineBreak ? kFolderLineBreak : kFolderQuoteAndComma, vbOKOnly);
         return;
     }
     StatusBar& bar = app.statusBar();

@@ -3,6 +3,7 @@
 // only shown and hidden, and turns toolkit events into the handler methods that its subclass
 // overrides (Form_Load, Form_KeyDown, ...).
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -96,6 +97,8 @@ public:
 
 private:
     void center();
+    // Shows the widget and gives the keyboard to where it went at the first showing.
+    void appear(bool wasVisible);
 
     Services& services_;
     Form* owner_;
@@ -108,6 +111,8 @@ private:
     bool visible_ = false;
     bool shownOnce_ = false;
     bool border_ = true;
+    // The control that had the keyboard at the first showing; null for the window itself.
+    QPointer<QWidget> keyboard_;
     std::vector<GraphicControl*> graphics_;
     friend class FormWidget;
 };

@@ -155,7 +155,7 @@ TEST(NewPetFlow, CreatesAPetThroughChooserLoadingAndName) {
     NewPet f;
     TestCharacter wanted;
     wanted.colours = {"000001", "000002", "000003", "000004", "000005",
-                    "000006", "000007", "000008", "000009", "00000A"};
+                      "000006", "000007", "000008", "000009", "00000A"};
     writeCharacter(f.folder("Rex"), wanted);
     writePicture(f.folder("Rex/standard.png"), 70, 50);
     PetFrm& p = f.pet();
@@ -275,6 +275,70 @@ TEST(NewPetFlow, CancelResumesOnlyAPetThatWasLiving) {
         EXPECT_EQ(p.Timer3.interval(), before == NoPetYet ? 50 : 1234);
         EXPECT_EQ(p.File.tag(), "False");
         EXPECT_FALSE(f.chooser().visible());
+    }
+}
+
+// A saved pet's file names its character's folder on one line: a folder whose path that line
+// cannot hold is refused before the loading, and the pet that was living lives on as it was.
+TEST(NewPetFlow, RefusesAFolderASavedPetCouldNotName) {
+    struct Case {
+        const char* folder;
+        QString refusal;  // empty: the pet is created, and saves
+    };
+    const Case cases[] = {
+        {"Rex \"the\", first", kFolderQuoteAndComma},
+        {"Rex, \"first\"/inner", kFolderQuoteAndComma},  // in a folder above it
+        {"Rex\nfirst", kFolderLineBreak},
+        {"Rex, first", {}},
+        {"Rex \"first\"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        NewPet f;
+        writeCharacter(f.folder("old"));
+        ASSERT_TRUE(loadCharacter(f, f.folder("old")));
+        f.makeLivingPet();
+        PetFrm& p = f.pet();
+        p.PetsName.setCaption(QStringLiteral("Old"));
+        p.Pet.setPicture(p.Standard.picture());
+        const Picture oldStandard = p.Standard.picture();
+        const QString folder = f.folder(QString::fromUtf8(c.folder));
+        writeCharacter(folder);
+        DatDialog& d = f.chooser();
+
+        if (c.refusal.isEmpty()) {
+            f.pushCreate(folder, "Rex");
+            p.NewPet_Click();
+            ASSERT_EQ(p.PetsName.caption(), "Rex");
+            EXPECT_EQ(p.PetDir.caption(), folder + "/");
+            f.dialogs.files.push_back(f.folder("rex.pet"));
+            p.SavePet_Click();
+            EXPECT_TRUE(f.dialogs.messages.empty());
+            EXPECT_TRUE(QFile::exists(f.folder("rex.pet")));
+            continue;
+        }
+        bool openAfterRefusal = false;
+        f.modal.push([&](Form&) {
+            ASSERT_TRUE(d.Dir1.setPath(folder));
+            ASSERT_FALSE(d.Preview.picture().isNull());
+            d.Load_Click();
+            openAfterRefusal = d.visible();
+            d.Cancel_Click();
+        });
+        p.NewPet_Click();
+        EXPECT_TRUE(openAfterRefusal);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        EXPECT_EQ(f.dialogs.messages[0].text, c.refusal);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+        EXPECT_EQ(f.modal.shown.size(), 2u);  // the first loading and the chooser: no other
+        // The old pet as it was, living.
+        EXPECT_EQ(p.PetsName.caption(), "Old");
+        EXPECT_EQ(p.Age.caption(), "10");
+        EXPECT_EQ(p.PetDir.caption(), f.folder("old") + "/");
+        EXPECT_EQ(p.Standard.picture(), oldStandard);
+        EXPECT_EQ(p.Pet.picture(), oldStandard);
+        EXPECT_TRUE(p.Timer1.enabled() && p.Timer2.enabled() && p.Timer3.enabled() && p.Timer4.enabled());
+        EXPECT_TRUE(p.Food.enabled());
     }
 }
 

@@ -127,8 +127,13 @@ struct RealModalWindow {
     Form form{services, nullptr};
 };
 
+// A tenth of a second of silence as an 8-bit PCM WAV file with the given channel count in its
+// header.
+QByteArray waveFile(int channels);
+
 // Writes a small but complete character into a folder: every picture (tiny PNGs of distinct
-// sizes so that each is its own image), pet.dat with the given lines, and optionally the sounds.
+// sizes so that each is its own image), pet.dat with the given lines, and optionally the sounds
+// (playable WAV files).
 struct TestCharacter {
     QString name = QStringLiteral("Testy");
     QString maxAge = QStringLiteral("100");

@@ -10,18 +10,12 @@ namespace nb {
 
 namespace {
 
-// The resource path of one of the pictures.
-QString artPath(const QString& name, const char* type) {
-    registerArtwork();
-    return QStringLiteral(":/art/") + name + QLatin1Char('.') + QLatin1String(type);
-}
-
 // Art is read as the PNG it is: a reader left to guess would first load every image plugin there
 // is to ask each of them.
 class ArtReader : public QImageReader {
 public:
     explicit ArtReader(const QString& name)
-        : QImageReader(artPath(name, "png"), "png") {
+        : QImageReader(artworkPath(name, "png"), "png") {
         setAutoDetectImageFormat(false);
     }
 };
@@ -31,19 +25,12 @@ public:
 // by Qt's SVG image plug-in, so that a screen at 100 % never loads the SVG library at all.
 QImage readArt(const QString& name, QSize size, QSize pixels) {
     if (pixels == size) return ArtReader(name).read();
-    QImageReader svg(artPath(name, "svg"), "svg");
+    QImageReader svg(artworkPath(name, "svg"), "svg");
     svg.setAutoDetectImageFormat(false);
     svg.setScaledSize(pixels);
     QImage image = svg.read();
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-// A picture is drawn once for each size it is shown at and kept; its source is not needed again.
-QImage drawArt(const QString& name, QSize size, QSize pixels) {
-    QImage image = readArt(name, size, pixels);
-    releaseArtworkPages();
-    return image;
 }
 
 class ArtIconEngine : public QIconEngine {
@@ -55,7 +42,7 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
         const QSize pixels = (QSizeF(size) * scale).toSize();
         if (!size_.isValid() || pixels.isEmpty()) return QPixmap();
-        QPixmap made = QPixmap::fromImage(drawArt(name_, size_, pixels));
+        QPixmap made = QPixmap::fromImage(readArt(name_, size_, pixels));
         made.setDevicePixelRatio(scale);
         return made;
     }
@@ -86,7 +73,7 @@ Picture artwork(const QString& name) {
     // Only the size is read here; pixels are made when the picture is first painted.
     const QSize size = ArtReader(name).size();
     if (!size.isValid()) return Picture();
-    return Picture::drawn(size, [name, size](QSize pixels) { return drawArt(name, size, pixels); });
+    return Picture::drawn(size, [name, size](QSize pixels) { return readArt(name, size, pixels); });
 }
 
 }  // namespace nb

@@ -5,7 +5,7 @@
 
 #include "Program.h"
 #include "BuiltinArt.h"
-#include "toolkit/MappedCode.h"
+#include "toolkit/Memory.h"
 #include "toolkit/Numbers.h"
 
 namespace nb {

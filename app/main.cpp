@@ -9,6 +9,7 @@
 #include "PetFrm.h"
 #include "Program.h"
 #include "Surroundings.h"
+#include "toolkit/DesktopNotifications.h"
 #include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
 #include "toolkit/WindowWatch.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     nb::chooseQtPlatform();
+    nb::chooseUtf8CharacterType();
     nb::interpretRegularExpressions();
     nb::sendPixelsWithoutSharedMemory();
     QApplication application(argc, argv);
@@ -36,8 +38,9 @@ int main(int argc, char* argv[]) {
     nb::QtModal modal;
     nb::PulseSound sound;
     nb::QtShell shell;
+    nb::DesktopNotifications notifier;
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
-    nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
+    nb::Services services{random, clock, dialogs, modal, sound, shell, notifier, places.programFolder};
     services.petsDir = places.petsFolder;
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());
@@ -45,8 +48,8 @@ int main(int argc, char* argv[]) {
     // A main window destroyed from outside ends the program, as closing it does.
     nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });
     application.installNativeEventFilter(&watch);
-    // Most of what start-up ran (reading the font configuration, the keyboard map, the first
-    // layout) never runs again.
+    // Start-up (reading the font configuration, the keyboard map, the first layout) leaves free
+    // pages in the middle of the heap.
     nb::releaseUnusedMemorySoon();
     return application.exec();
 }

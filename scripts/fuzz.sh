@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, built into build-fuzz/, for the given number of seconds.
 #
 #   scripts/fuzz.sh TARGET SECONDS
-#   targets: field_reader character_record saved_pet picture sound_file
+#   targets: field_reader character_record saved_pet picture
 #
 # The run starts from the target's seeds (tests/fuzz/corpus/TARGET) and keeps what it finds
 # in build-fuzz/corpus/TARGET. An input that makes a report is saved in build-fuzz/findings/TARGET;
@@ -12,7 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-}
 seconds=${2:-}
-targets="field_reader character_record saved_pet picture sound_file"
+targets="field_reader character_record saved_pet picture"
 if [[ -z "$target" || ! "$seconds" =~ ^[0-9]+$ || " $targets " != *" $target "* ]]; then
   echo "usage: scripts/fuzz.sh TARGET SECONDS   (targets: $targets)" >&2
   exit 2

@@ -1,15 +1,11 @@
 #pragma once
-// The built-in pictures, PNG and SVG, under ":/art/". They are read when a picture is first drawn
-// at a size and seldom again, so they lie in a block of their own, apart from the constants the
-// program reads all day.
+// The built-in pictures, compiled in as Qt resources: each as the PNG drawn at the size the
+// windows are laid out for, and as the SVG it was drawn from, for sharper screens.
+#include <QString>
 
 namespace nb {
 
-// Makes ":/art/" readable; harmless to call again.
-void registerArtwork();
-
-// Lets go of the block's pages that reading a picture mapped; the next read maps them again from
-// the file. Call after a picture has been decoded.
-void releaseArtworkPages();
+// The resource path of a built-in picture: `type` is "png" or "svg".
+QString artworkPath(const QString& name, const char* type);
 
 }  // namespace nb

@@ -302,27 +302,12 @@ void Shape::setBorderColor(const QColor& c) {
     repaint();
 }
 
-namespace {
-// The band `width` wide just inside `outer`, as four rectangles that meet without overlapping.
-void fillBand(QPainter& p, const QRectF& outer, double width, const QColor& colour) {
-    const QRectF inner = outer.adjusted(width, width, -width, -width);
-    if (inner.isEmpty()) return p.fillRect(outer, colour);
-    p.fillRect(QRectF(outer.left(), outer.top(), outer.width(), width), colour);
-    p.fillRect(QRectF(outer.left(), inner.bottom(), outer.width(), width), colour);
-    p.fillRect(QRectF(outer.left(), inner.top(), width, inner.height()), colour);
-    p.fillRect(QRectF(inner.right(), inner.top(), width, inner.height()), colour);
-}
-}  // namespace
-
 void Shape::paint(QPainter& p) {
     const QRect r(px(left_), px(top_), px(width_), px(height_));
     if (r.width() <= 0 || r.height() <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
-    // A rectangle's wide border is filled as the band it is: stroking it would lay out the same
-    // band through Qt's general path stroker, each time the pet's frame beside it is drawn.
-    const bool band = kind_ == Rectangle && borderWidth_ > 1;
-    if (borderWidth_ > 0 && !band) {
+    if (borderWidth_ > 0) {
         QPen pen(borderColor_, borderWidth_);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
@@ -335,7 +320,6 @@ void Shape::paint(QPainter& p) {
     const QRectF box = QRectF(r).adjusted(inset, inset, -inset, -inset);
     if (kind_ == Oval) p.drawEllipse(box);
     else p.drawRect(box);
-    if (band) fillBand(p, QRectF(r), borderWidth_, borderColor_);
     p.restore();
 }
 

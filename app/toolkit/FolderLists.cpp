@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStyle>
@@ -98,31 +97,6 @@ void whiteWithBlackText(QWidget* w) {
 
 }  // namespace
 
-// Where the desktop's icon theme has none of these icons, the style loads its own PNG without
-// saying that it is one, and Qt's reader then loads every image plug-in there is to ask each of
-// them; reading that PNG as a PNG gives the same picture without them.
-QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which) {
-    const char* theme = nullptr;
-    const char* builtIn = nullptr;
-    switch (which) {
-        case QStyle::SP_DirOpenIcon: theme = "folder-open", builtIn = "diropen"; break;
-        case QStyle::SP_DirClosedIcon: theme = "folder", builtIn = "dirclosed"; break;
-        case QStyle::SP_DriveHDIcon: theme = "drive-harddisk", builtIn = "harddrive"; break;
-        default: return style->standardIcon(which);
-    }
-    if (QGuiApplication::desktopSettingsAware() && !QIcon::themeName().isEmpty()) {
-        const QIcon themed = QIcon::fromTheme(QLatin1StringView(theme));
-        if (!themed.isNull()) return themed;
-    }
-    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-16.png")
-                            .arg(QLatin1StringView(builtIn)),
-                        "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) return style->standardIcon(which);
-    return QIcon(QPixmap::fromImage(image));
-}
-
 // ---------------------------------------------------------------------------------------------
 
 DirListBox::DirListBox(Form* form) : Control(form) {
@@ -185,8 +159,8 @@ void DirListBox::fill() {
             {info.fileName(), cleanFolder(info.absoluteFilePath()), n + 1, EntryKind::Subfolder});
 
     QStyle* style = list_->style();
-    const QIcon open = styleIcon(style, QStyle::SP_DirOpenIcon);
-    const QIcon closed = styleIcon(style, QStyle::SP_DirClosedIcon);
+    const QIcon open = style->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style->standardIcon(QStyle::SP_DirClosedIcon);
     list_->clear();
     for (const Entry& e : entries_) {
         const bool opened = e.kind == EntryKind::Ancestor || e.kind == EntryKind::Current;
@@ -217,7 +191,7 @@ void DriveListBox::refresh() {
 
     const QSignalBlocker quiet(combo_);
     combo_->clear();
-    const QIcon icon = styleIcon(combo_->style(), QStyle::SP_DriveHDIcon);
+    const QIcon icon = combo_->style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const Volume& v : volumes_) {
         combo_->addItem(icon, volumeCaption(v));
         combo_->setItemData(combo_->count() - 1, v.root, Qt::ToolTipRole);

@@ -17,9 +17,6 @@ class QComboBox;
 
 namespace nb {
 
-// The folder and drive icons of the lists: the style's own standard icons.
-QIcon styleIcon(QStyle* style, QStyle::StandardPixmap which);
-
 class DirListBox : public Control {
 public:
     explicit DirListBox(Form* form);

@@ -12,20 +12,10 @@ double val(const QString& text) {
     const int n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
     const int start = i;
-    const bool negative = i < n && text[i] == u'-';
     if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
     const auto digitAt = [&](int k) { return k < n && text[k].isDigit() && text[k].unicode() < 128; };
-    long long whole = 0;
-    int wholeDigits = 0;
-    for (; digitAt(i); ++i)
-        if (++wholeDigits <= 15) whole = whole * 10 + (text[i].unicode() - u'0');
-    // Captions and tags hold whole numbers that the pet's timers read several times a second:
-    // those up to 15 digits are exact as they stand, with no need for the general reader.
-    if (wholeDigits > 0 && wholeDigits <= 15 && (i == n || text[i] != u'.')) {
-        const double v = static_cast<double>(whole);
-        return negative ? -v : v;
-    }
-    bool any = wholeDigits > 0;
+    bool any = false;
+    for (; digitAt(i); ++i) any = true;
     if (i < n && text[i] == u'.')
         for (++i; digitAt(i); ++i) any = true;
     if (!any) return 0;

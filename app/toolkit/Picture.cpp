@@ -17,7 +17,7 @@
 #include <utility>
 
 #include "FileRead.h"
-#include "MappedCode.h"
+#include "Memory.h"
 
 namespace nb {
 

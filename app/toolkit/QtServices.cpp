@@ -1,7 +1,6 @@
 #include "QtServices.h"
 
 #include <QApplication>
-#include <QCommonStyle>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -10,22 +9,17 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
-// Neither Qt's cache of font engines nor the style's copy of the last list item it laid out has
-// a public way to be emptied.
-#include <private/qcommonstyle_p.h>
-#include <private/qfont_p.h>
 
 #include "Controls.h"
 #include "Form.h"
 #include "FormWidget.h"
-#include "MappedCode.h"
+#include "Memory.h"
 
 namespace nb {
 
@@ -165,43 +159,16 @@ void QtModal::endProgram() {
     QCoreApplication::exit(0);
 }
 
-namespace {
-// A style keeps a copy of the last list or tree item it laid out, to lay the next one out faster
-// if it is the same. That copy holds the item's icon with every size of it: after a file dialog,
-// a folder or file icon of 16, 32 and 128 pixels. It is made again at the next item drawn.
-void dropLaidOutItem(QStyle* style) {
-    for (int depth = 0; style && depth < 4; ++depth) {
-        if (auto* common = qobject_cast<QCommonStyle*>(style)) {
-            auto* d = static_cast<QCommonStylePrivate*>(QObjectPrivate::get(common));
-            delete d->cachedOption;
-            d->cachedOption = nullptr;
-        }
-        auto* proxy = qobject_cast<QProxyStyle*>(style);
-        style = proxy ? proxy->baseStyle() : nullptr;
-    }
-}
-}  // namespace
-
 void releaseUnusedMemory() {
     // The pieces the style and the icons drew for windows now closed: a file dialog leaves a few
-    // hundred KiB of them. So do the fonts: every face a dialog or a menu used keeps its tables,
-    // its shaping data and the glyphs it drew, about 80 KiB a face. The windows still on show
-    // draw theirs again at once, opening only the faces they use, so that what that reads of the
-    // font files and of the stack is let go below with the rest. The icon theme's index, read
-    // for a dialog's icons, is read again for the next one; setting the search paths to what
-    // they are is the one public way to empty it.
+    // hundred KiB of them. The icon theme's index, read for a dialog's icons, is read again for
+    // the next one; setting the search paths to what they are is the one public way to empty it.
     const QCoreApplication* application = QCoreApplication::instance();
     if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread()) {
-        if (qobject_cast<const QApplication*>(application)) dropLaidOutItem(QApplication::style());
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
         QPixmapCache::clear();
-        QFontCache::instance()->clear();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible()) window->repaint();
     }
     releaseFreedHeap();
-    unmapReadOnlyFiles();
-    releaseUnusedStack();
 }
 
 void releaseUnusedMemorySoon() {

@@ -53,10 +53,9 @@ public:
 QString qtFilter(const QString& filter);
 
 // Hands back what the program holds and no longer uses: the toolkit's cache of drawn pieces of
-// windows, the heap's free pages, which the allocator keeps in the middle of the heap for
-// allocations that never come, and the pages of code and read-only files it mapped and is not
-// using (see unmapReadOnlyFiles()). Called when a window or a loading has just ended, and once
-// after start-up.
+// windows and the heap's free pages, which the allocator keeps in the middle of the heap for
+// allocations that never come. Called when a window or a loading has just ended, and once after
+// start-up.
 void releaseUnusedMemory();
 // The same once the program has been back in its main loop for a moment, so that what the
 // caller is about to free goes too; calls in quick succession release once, and none while a

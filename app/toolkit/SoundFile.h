@@ -1,11 +1,11 @@
 #pragma once
-// A RIFF WAVE file decoded to 16-bit samples as they are asked for: PCM (8, 16, 24 and 32 bits),
-// IEEE float (32 and 64 bits), IMA and Microsoft ADPCM, mu-law and A-law, plain or in an
-// extensible header. Only the header and the block being decoded are ever held in memory.
+// A sound file decoded to 16-bit samples as they are asked for, by libsndfile: every WAV
+// encoding that character authors' tools write (PCM, float, ADPCM, mu-law, A-law, ...).
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+struct sf_private_tag;
 
 namespace nb {
 
@@ -18,7 +18,7 @@ public:
     SoundFile& operator=(const SoundFile&) = delete;
 
     // False for a missing, unreadable or undecodable file, or one no sound server could play.
-    bool ok() const { return reader_ != nullptr; }
+    bool ok() const { return file_ != nullptr; }
     int rate() const { return rate_; }
     int channels() const { return channels_; }
     long long frames() const { return frames_; }
@@ -28,8 +28,8 @@ public:
     std::vector<std::int16_t> readAll();
 
 private:
-    struct Reader;
-    std::unique_ptr<Reader> reader_;
+    sf_private_tag* file_ = nullptr;
+    std::vector<float> buffer_;
     int rate_ = 0;
     int channels_ = 0;
     long long frames_ = 0;

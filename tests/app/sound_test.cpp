@@ -5,16 +5,12 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <functional>
 #include <vector>
 
 #include "app/toolkit/PulseSound.h"
@@ -113,6 +109,20 @@ TEST(SoundFile, DecodesEveryCommonWaveEncoding) {
     }
 }
 
+// A file the decoder opens delivers every frame it says it holds: a sound that claims a length
+// and plays nothing would hold a stream open on the server for silence.
+TEST(SoundFile, DeliversWhatItReports) {
+    QTemporaryDir dir;
+    for (int channels : {1, 2, 8}) {
+        SCOPED_TRACE(channels);
+        SoundFile file(tone(dir, QString("ms-adpcm-%1").arg(channels), {"-e", "ms-adpcm"}, 8000, channels));
+        // Microsoft ADPCM beyond stereo is rare; refusing it is fine, promising it is not.
+        if (channels > 2 && !file.ok()) continue;
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(static_cast<long long>(file.readAll().size()), file.frames() * channels);
+    }
+}
+
 // What cannot be played is refused up front, never half decoded into noise.
 TEST(SoundFile, RefusesWhatCannotPlay) {
     QTemporaryDir dir;
@@ -148,128 +158,6 @@ TEST(SoundFile, RefusesWhatCannotPlay) {
     EXPECT_EQ(shortData.readAll().size(), 100u);
 }
 
-// What sox itself decodes the file to, as 16-bit samples.
-std::vector<std::int16_t> soxDecoded(const QString& path) {
-    QProcess sox;
-    sox.start("sox", {"-q", "-D", path, "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-"});
-    EXPECT_TRUE(sox.waitForFinished(20000)) << "sox did not run";
-    const QByteArray raw = sox.readAllStandardOutput();
-    std::vector<std::int16_t> samples(static_cast<size_t>(raw.size()) / 2);
-    std::memcpy(samples.data(), raw.constData(), samples.size() * 2);
-    return samples;
-}
-
-// Sample for sample what sox makes of the same file: the predictors and tables of the block
-// and companding encodings must be exact; wider samples may round differently by one step.
-TEST(SoundFile, DecodesAsSoxDoes) {
-    struct Case {
-        const char* name;
-        QStringList format;
-        int channels;
-        int tolerance;
-    };
-    const std::vector<Case> cases = {
-        {"ima-adpcm-mono", {"-e", "ima-adpcm"}, 1, 0},
-        {"ima-adpcm-stereo", {"-e", "ima-adpcm"}, 2, 0},
-        {"ms-adpcm-mono", {"-e", "ms-adpcm"}, 1, 0},
-        {"ms-adpcm-stereo", {"-e", "ms-adpcm"}, 2, 0},
-        {"mu-law-stereo", {"-e", "u-law"}, 2, 0},
-        {"a-law-stereo", {"-e", "a-law"}, 2, 0},
-        {"pcm32-extensible", {"-e", "signed-integer", "-b", "32"}, 1, 1},
-        {"pcm16-six-channels-extensible", {"-e", "signed-integer", "-b", "16"}, 6, 0},
-        {"float64", {"-e", "floating-point", "-b", "64"}, 1, 1},
-    };
-    QTemporaryDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString path = tone(dir, c.name, c.format, 11025, c.channels);
-        SoundFile file(path);
-        ASSERT_TRUE(file.ok());
-        const std::vector<std::int16_t> ours = file.readAll();
-        const std::vector<std::int16_t> theirs = soxDecoded(path);
-        // sox plays the padding of the last ADPCM block too; the fact chunk says where the tone ends.
-        EXPECT_EQ(file.frames(), static_cast<long long>(0.3 * 11025));
-        EXPECT_EQ(static_cast<long long>(ours.size()), file.frames() * c.channels);
-        ASSERT_LE(ours.size(), theirs.size());
-        EXPECT_LT(theirs.size() - ours.size(), 2048u * c.channels);
-        int worst = 0;
-        for (size_t i = 0; i < ours.size(); ++i) worst = std::max(worst, std::abs(ours[i] - theirs[i]));
-        EXPECT_LE(worst, c.tolerance);
-    }
-}
-
-QByteArray chunk(const QByteArray& id, const QByteArray& bytes) {
-    return id + u32(static_cast<quint32>(bytes.size())) + bytes +
-           (bytes.size() % 2 ? QByteArray(1, '\0') : "");
-}
-QByteArray format(quint16 tag, quint16 channels, quint16 align, quint16 bits, const QByteArray& extra = {}) {
-    QByteArray f = u16(tag) + u16(channels) + u32(8000) + u32(8000u * align) + u16(align) + u16(bits);
-    if (!extra.isNull()) f += u16(static_cast<quint16>(extra.size())) + extra;
-    return chunk("fmt ", f);
-}
-QByteArray riff(const QByteArray& chunks) {
-    return "RIFF" + u32(static_cast<quint32>(4 + chunks.size())) + "WAVE" + chunks;
-}
-
-// Headers that other tools or damage leave behind: the length is always what the file holds,
-// and a header that would make the reader guess is refused.
-TEST(SoundFile, ReadsOddHeadersSafely) {
-    const QByteArray pcm(100, '\x40');
-    const QByteArray fmt8 = format(1, 1, 1, 8);
-    // Microsoft ADPCM: samples per block and the seven usual coefficient pairs; its blocks start
-    // with the number of a pair.
-    QByteArray table = u16(500) + u16(7);
-    for (int pair : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
-        table += u16(static_cast<quint16>(pair));
-    struct Case {
-        const char* name;
-        QByteArray bytes;
-        long long frames;  // 0: refused
-    };
-    const std::vector<Case> cases = {
-        {"odd unknown chunk before the format", riff(chunk("LIST", "abc") + fmt8 + chunk("data", pcm)), 100},
-        {"data size past the end", riff(fmt8 + "data" + u32(0xFFFFFFFF) + pcm), 100},
-        {"odd data size of 16-bit samples", riff(format(1, 1, 2, 16) + chunk("data", pcm.left(99))), 49},
-        {"format after the data", riff(chunk("data", pcm) + fmt8), 0},
-        {"no format", riff(chunk("data", pcm)), 0},
-        {"nine channels", riff(format(1, 9, 9, 8) + chunk("data", pcm)), 0},
-        {"unknown chunk past the end", riff(fmt8 + "junk" + u32(0x7FFFFFF0) + chunk("data", pcm)), 0},
-        {"format too short", riff(chunk("fmt ", u16(1) + u16(1) + u32(8000)) + chunk("data", pcm)), 0},
-        {"IMA ADPCM without block size", riff(format(0x11, 1, 0, 4, u16(0)) + chunk("data", pcm)), 0},
-        {"MS ADPCM without block size", riff(format(2, 1, 0, 4, table) + chunk("data", pcm)), 0},
-        {"MS ADPCM with a huge table",
-         riff(format(2, 1, 256, 4, u16(500) + u16(0xFFFF)) + chunk("data", pcm)), 0},
-        {"float of 16 bits", riff(format(3, 1, 2, 16) + chunk("data", pcm)), 0},
-        // 36-byte blocks hold 65 frames; 12 bytes left over hold a header and 16 more.
-        {"IMA ADPCM with a partial last block",
-         riff(format(0x11, 1, 36, 4, u16(65)) + chunk("data", pcm.left(48))), 65 + 17},
-        {"IMA ADPCM with its length in a fact chunk",
-         riff(format(0x11, 1, 36, 4, u16(65)) + chunk("fact", u32(70)) + chunk("data", pcm.left(72))), 70},
-        // 100 bytes: a 7-byte header and 93 bytes of two samples each, after the two in the header.
-        {"MS ADPCM with a partial block",
-         riff(format(2, 1, 256, 4, table) + chunk("data", QByteArray(1, '\0') + pcm.left(99))), 2 + 186},
-        {"extensible naming A-law",
-         riff(format(0xFFFE, 1, 1, 8,
-                     u16(8) + u32(4) + u16(6) + QByteArray::fromHex("000000001000800000aa00389b71")) +
-              chunk("data", pcm)),
-         100},
-        {"extensible naming nothing known",
-         riff(format(0xFFFE, 1, 1, 8, u16(8) + u32(4) + u16(6) + QByteArray(14, '\x11')) +
-              chunk("data", pcm)),
-         0},
-    };
-    QTemporaryDir dir;
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SoundFile file(write(dir, QString("odd%1.wav").arg(n++), c.bytes));
-        ASSERT_EQ(file.ok(), c.frames > 0);
-        if (!file.ok()) continue;
-        EXPECT_EQ(file.frames(), c.frames);
-        EXPECT_EQ(static_cast<long long>(file.readAll().size()), c.frames * file.channels());
-    }
-}
-
 // Reads everything written to standard output and standard error while it lives.
 class CapturedOutput {
 public:
@@ -301,136 +189,6 @@ private:
 
 // No sound server at all: good files, broken ones and a new sound over each other must all
 // come back at once, say nothing, and let the program end.
-// Sets environment variables for one scope and puts back what was there.
-class ScopedEnvironment {
-public:
-    void set(const char* name, const QByteArray& value) {
-        remember(name);
-        qputenv(name, value);
-    }
-    void unset(const char* name) {
-        remember(name);
-        qunsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_)
-            if (value.isNull())
-                qunsetenv(name.constData());
-            else
-                qputenv(name.constData(), value);
-    }
-
-private:
-    void remember(const char* name) {
-        for (const auto& entry : saved_)
-            if (entry.first == name) return;
-        saved_.emplace_back(name, qgetenv(name));
-    }
-    std::vector<std::pair<QByteArray, QByteArray>> saved_;
-};
-
-bool libpulseLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
-}
-
-// libpulse is loaded only where it would find a server to try, as libpulse itself looks for one.
-TEST(PulseSound, LoadsLibpulseOnlyWhereAServerMayBe) {
-    if (QFileInfo::exists(QStringLiteral("/run/pulse/native")) ||
-        QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
-        GTEST_SKIP() << "a system-wide sound server runs here";
-    QTemporaryDir dir;
-    const QString runtime = dir.path() + "/run", config = dir.path() + "/config";
-    ASSERT_TRUE(QDir().mkpath(runtime + "/pulse") && QDir().mkpath(config + "/pulse"));
-    ScopedEnvironment env;
-    env.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    env.set("XDG_CONFIG_HOME", QFile::encodeName(config));
-    env.unset("PULSE_SERVER");
-    env.unset("PULSE_CLIENTCONFIG");
-    env.unset("PULSE_RUNTIME_PATH");
-    const QString userConfig = config + "/pulse/client.conf";
-    write(dir, "run/pulse/other", "not the socket");
-    write(dir, "config/pulse/client.conf", "; default-server = tcp:elsewhere\nautospawn = no\n");
-    ASSERT_FALSE(soundServerMayBeThere());
-    {
-        // Nor without a runtime folder, when the per-machine one holds no socket.
-        ScopedEnvironment noRuntime;
-        noRuntime.unset("XDG_RUNTIME_DIR");
-        ASSERT_TRUE(QDir().mkpath(config + "/pulse/0123abcd-runtime"));
-        EXPECT_FALSE(soundServerMayBeThere());
-    }
-
-    // Nowhere to play: sounds are silent and libpulse stays out of the program.
-    const bool loadedBefore = libpulseLoaded();
-    const QString good = write(dir, "good.wav", wave(1, 1, 8000, 16, QByteArray(800, '\x10')));
-    {
-        PulseSound sound;
-        sound.play(good);
-        sound.play(good);
-    }
-    if (!loadedBefore) EXPECT_FALSE(libpulseLoaded());
-
-    // A server that turns up while the program runs is found at the next look, and a sound asked
-    // for before then does not look again.
-    if (!loadedBefore) {
-        PulseSound sound(std::chrono::milliseconds(300));
-        sound.play(good);
-        write(dir, "run/pulse/native", "");
-        sound.play(good);
-        EXPECT_FALSE(libpulseLoaded());
-        QThread::msleep(350);
-        sound.play(good);
-        // The worker loads libpulse on its own thread.
-        for (int i = 0; i < 100 && !libpulseLoaded(); ++i) QThread::msleep(20);
-        EXPECT_TRUE(libpulseLoaded());
-        QFile::remove(runtime + "/pulse/native");
-    }
-
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-    };
-    const std::vector<Case> cases = {
-        {"server in the environment", [&] { env.set("PULSE_SERVER", "tcp:localhost:4713"); }},
-        {"the user's server's socket", [&] { write(dir, "run/pulse/native", ""); }},
-        {"server in the user's configuration",
-         [&] {
-             write(dir, "config/pulse/client.conf", "autospawn = no\n  default-server = tcp:elsewhere\n");
-         }},
-        {"server in a named configuration",
-         [&] {
-             env.set("PULSE_CLIENTCONFIG",
-                     QFile::encodeName(write(dir, "mine.conf", "default-server=unix:/x\n")));
-         }},
-        {"the socket in a runtime folder named apart",
-         [&] {
-             ASSERT_TRUE(QDir().mkpath(dir.path() + "/elsewhere"));
-             write(dir, "elsewhere/native", "");
-             env.set("PULSE_RUNTIME_PATH", QFile::encodeName(dir.path() + "/elsewhere"));
-         }},
-        {"no runtime folder: the socket in the per-machine one",
-         [&] {
-             env.unset("XDG_RUNTIME_DIR");
-             ASSERT_TRUE(QDir().mkpath(config + "/pulse/0123abcd-runtime"));
-             write(dir, "config/pulse/0123abcd-runtime/native", "");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange();
-        EXPECT_TRUE(soundServerMayBeThere());
-        // Back to nowhere for the next case.
-        env.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        env.unset("PULSE_SERVER");
-        env.unset("PULSE_CLIENTCONFIG");
-        env.unset("PULSE_RUNTIME_PATH");
-        QFile::remove(runtime + "/pulse/native");
-        QFile::remove(config + "/pulse/0123abcd-runtime/native");
-        write(dir, "config/pulse/client.conf", "autospawn = no\n");
-        ASSERT_FALSE(soundServerMayBeThere());
-    }
-}
-
 TEST(PulseSound, SilentAndQuietWithoutAServer) {
     QTemporaryDir dir;
     QByteArray pcm(16000, '\0');

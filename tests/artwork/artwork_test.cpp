@@ -55,8 +55,7 @@ struct Loaded {
 Loaded load(const Art &art)
 {
     Loaded out;
-    nb::registerArtwork();
-    out.image = QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(art.name)));
+    out.image = QImage(nb::artworkPath(QLatin1String(art.name), "png"));
     if (out.image.isNull())
         return out;
     const QImage argb = out.image.convertToFormat(QImage::Format_ARGB32);

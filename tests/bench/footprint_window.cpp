@@ -4,23 +4,13 @@
 //
 // Plain, the window draws the picture and nothing else. With --menu-and-text it also has a menu
 // bar with a File menu and draws a line of text under the picture, as nearly every desktop
-// program's window does. The bare window leaves out fonts and text shaping entirely and weighs
-// about 24 MiB; the one with a menu and text weighs near the 30 MiB of the minimal window our
-// footprint goals were first set against.
-//
-// With --let-go the window, two seconds after it is shown, lets go of its freed heap, of the
-// code and read-only files it mapped and of its unused stack, as the pet does once start-up or a
-// dialog is over: the like-for-like comparison for what the pet holds.
+// program's window does. The bare window leaves out fonts and text shaping entirely.
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
-#include <malloc.h>
-
-#include "app/toolkit/MappedCode.h"
 
 namespace {
 
@@ -84,14 +74,5 @@ int main(int argc, char* argv[]) {
     // Side by side with the bare one, neither covering the other.
     window.move(withMenuAndText ? 220 : 0, 0);
     window.show();
-    // What the pet's releaseUnusedMemory() does; the yardstick links none of the program's code
-    // but this one file, so as not to weigh more than a plain Qt program.
-    if (application.arguments().contains(QStringLiteral("--let-go")))
-        QTimer::singleShot(2000, [] {
-            QPixmapCache::clear();
-            malloc_trim(0);
-            nb::unmapReadOnlyFiles();
-            nb::releaseUnusedStack();
-        });
     return application.exec();
 }

@@ -12,27 +12,15 @@ character="$(dirname "$program")/characters/Pepper"
 
 # ---- a sound server of our own, reachable only through its own folders ----
 work=$(mktemp -d)
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" PULSE_RUNTIME_PATH="$work/run/pulse"
-export PULSE_STATE_PATH="$work/state" XDG_CONFIG_HOME="$work/home/.config"
-export PULSE_SERVER="unix:$work/run/pulse/native"
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir -p "$HOME" "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
-chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
 cleanup() {
   cp "$work/pulse.log" "$artifacts/sound-server.log" 2>/dev/null
   [ -n "${rec_pid:-}" ] && kill "$rec_pid" 2>/dev/null
-  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  [ -n "${sound_server_pid:-}" ] && kill "$sound_server_pid" 2>/dev/null
   stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-# -n: none of the system's default modules, only a null sink and our socket.
-pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
-  --high-priority=yes --disable-shm=yes --log-target=file:"$work/pulse.log" \
-  -L "module-native-protocol-unix socket=$work/run/pulse/native auth-anonymous=1" \
-  -L "module-null-sink sink_name=nestorby_e2e rate=44100 channels=2" &
-pulse_pid=$!
-wait_seconds=15 wait_for pactl info || fail "the private sound server did not start: $(tail -3 "$work/pulse.log")"
+start_sound_server "$work" --disable-shm=yes
 
 rate=16000
 parec --device=nestorby_e2e.monitor --raw --format=s16le --rate=$rate --channels=1 --latency-msec=20 \

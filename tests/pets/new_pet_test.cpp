@@ -490,35 +490,6 @@ TEST(NameDialog, RefusesNamesASavedPetCannotHold) {
     }
 }
 
-bool imagePluginsLoaded() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
-}
-
-const QStyle::StandardPixmap kListIcons[] = {QStyle::SP_DirOpenIcon, QStyle::SP_DirClosedIcon,
-                                             QStyle::SP_DriveHDIcon};
-
-TEST(FolderList, IconsAreTheStylesOwn) {
-    QStyle* style = QApplication::style();
-    for (QStyle::StandardPixmap which : kListIcons)
-        for (qreal ratio : {1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << "icon " << which << " at " << ratio);
-            const QImage ours = styleIcon(style, which).pixmap(QSize(16, 16), ratio).toImage();
-            const QImage its = style->standardIcon(which).pixmap(QSize(16, 16), ratio).toImage();
-            EXPECT_FALSE(ours.isNull());
-            EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32),
-                      its.convertToFormat(QImage::Format_ARGB32));
-        }
-}
-
-TEST(FolderList, IconsLoadNoImagePlugins) {
-    // Run on its own, as ctest runs it: other tests write PNGs, which loads the plug-ins.
-    if (imagePluginsLoaded()) GTEST_SKIP() << "the image plug-ins were loaded before this test";
-    for (QStyle::StandardPixmap which : kListIcons)
-        ASSERT_FALSE(styleIcon(QApplication::style(), which).isNull());
-    EXPECT_FALSE(imagePluginsLoaded());
-}
-
 // The coloured buttons (the chooser's two, the name dialog's and the preferences' OK) are painted
 // by the program; they must look exactly as the Qt style sheet that first drew them: a flat face
 // in a 1 px grey border with 3 px rounded corners, darker while pressed, black text even when

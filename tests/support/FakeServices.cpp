@@ -76,7 +76,7 @@ void FakeModal::waitHidden(Form& form) {
 }
 
 Fixture::Fixture()
-    : services{random, clock, dialogs, modal, sound, shell, dir.path()},
+    : services{random, clock, dialogs, modal, sound, shell, notifier, dir.path()},
       program(std::make_unique<Program>(services)) {}
 
 Fixture::~Fixture() {

@@ -1,7 +1,10 @@
 #include "Surroundings.h"
 
+#include <langinfo.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <clocale>
 
 namespace nb {
 
@@ -38,6 +41,12 @@ QByteArray qtPlatformFor(const QByteArray& qtQpaPlatform, const QByteArray& wayl
     return QByteArrayLiteral("xcb;wayland");
 }
 
+QByteArray utf8LocaleName(QByteArray name) {
+    if (const qsizetype dot = name.indexOf('.'); dot != -1) name.truncate(dot);
+    if (const qsizetype at = name.indexOf('@'); at != -1) name.truncate(at);
+    return name + ".UTF-8";
+}
+
 }  // namespace nb
 
 namespace nb {
@@ -52,6 +61,38 @@ void chooseQtPlatform() {
     const QByteArray platform =
         qtPlatformFor(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
+}
+
+void chooseUtf8CharacterType() {
+    if (!std::setlocale(LC_ALL, "")) return;
+    const auto isUtf8 = [] {
+        const QByteArray codeset(nl_langinfo(CODESET));
+        return codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||
+               codeset.compare("utf8", Qt::CaseInsensitive) == 0;
+    };
+    if (isUtf8()) return;
+    // Qt's own choices, in its order.
+    const QByteArray candidates[] = {utf8LocaleName(std::setlocale(LC_CTYPE, nullptr)),
+                                     QByteArrayLiteral("C.UTF-8"), QByteArrayLiteral("C.utf8")};
+    QByteArray chosen;
+    for (const QByteArray& name : candidates) {
+        if (std::setlocale(LC_CTYPE, name.constData()) && isUtf8()) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen.isEmpty()) return;
+    // Qt sets its locale from the environment again, where LC_ALL would override the character
+    // type: what LC_ALL says for everything else, LANG says just as well.
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty()) {
+        for (const char* category :
+             {"LC_ALL", "LC_COLLATE", "LC_MESSAGES", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "LC_ADDRESS",
+              "LC_IDENTIFICATION", "LC_MEASUREMENT", "LC_NAME", "LC_PAPER", "LC_TELEPHONE"})
+            qunsetenv(category);
+        qputenv("LANG", all);
+    }
+    qputenv("LC_CTYPE", chosen);
 }
 
 namespace {

@@ -31,6 +31,10 @@ QString petsFolder(const ProgramFolder& program, bool programFolderWritable, con
 QByteArray qtPlatformFor(const QByteArray& qtQpaPlatform, const QByteArray& waylandDisplay,
                          const QByteArray& display);
 
+// The UTF-8 twin of a locale's name, as Qt forms it: "de_DE.ISO-8859-15@euro" gives "de_DE.UTF-8",
+// "C" gives "C.UTF-8".
+QByteArray utf8LocaleName(QByteArray name);
+
 }  // namespace nb
 
 namespace nb {
@@ -46,6 +50,14 @@ Places findPlaces(const QString& binaryDir);
 
 // Sets QT_QPA_PLATFORM as qtPlatformFor decides; call before the application object exists.
 void chooseQtPlatform();
+
+// Qt works in UTF-8: where the locale's character type is another (no locale set at all, as on a
+// new system or for a service, or LANG=C), Qt switches to a UTF-8 one itself, and Qt 6.8 says so
+// on standard error at every start. Choosing that same character type first keeps the start
+// quiet; the rest of the locale (messages, numbers, dates, sorting) stays as the user set it.
+// To be called before the application object exists; does nothing where the locale already is
+// UTF-8, or where it names one that this system lacks.
+void chooseUtf8CharacterType();
 
 // The file dialogs match a few names against their filters with regular expressions, which Qt
 // would first compile to machine code: that brings in PCRE2's JIT compiler and keeps a block of

@@ -10,6 +10,7 @@
 #include "Program.h"
 #include "Surroundings.h"
 #include "Translations.h"
+#include "toolkit/DesktopNotifications.h"
 #include "toolkit/PulseSound.h"
 #include "toolkit/QtServices.h"
 #include "toolkit/WindowWatch.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     mallopt(M_ARENA_MAX, 1);
 #endif
     nb::chooseQtPlatform();
+    nb::chooseUtf8CharacterType();
     nb::interpretRegularExpressions();
     nb::sendPixelsWithoutSharedMemory();
     QApplication application(argc, argv);
@@ -39,8 +41,9 @@ int main(int argc, char* argv[]) {
     nb::QtModal modal;
     nb::PulseSound sound;
     nb::QtShell shell;
+    nb::DesktopNotifications notifier;
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
-    nb::Services services{random, clock, dialogs, modal, sound, shell, places.programFolder};
+    nb::Services services{random, clock, dialogs, modal, sound, shell, notifier, places.programFolder};
     services.petsDir = places.petsFolder;
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());

@@ -1,6 +1,7 @@
 // The life tick (age, neglect, death) and the needs tick (the meters' rules) of the main window.
 #include "app/PetFrm.h"
 #include "app/toolkit/Numbers.h"
+#include "life/Notices.h"
 
 namespace nb {
 
@@ -26,14 +27,18 @@ void PetFrm::Die() {
 
 void PetFrm::Timer1_Timer() {
     Age.setCaption(str(static_cast<long long>(age()) + 1));
-    if (Hungry.height() < 200 && Tired.height() < 200 && Joy.height() < 200 && Healthy.height() < 200)
-        Clock.setTag(str(static_cast<long long>(ival(Clock.tag())) + 1));
+    const bool neglected =
+        Hungry.height() < 200 && Tired.height() < 200 && Joy.height() < 200 && Healthy.height() < 200;
+    if (neglected) Clock.setTag(str(static_cast<long long>(ival(Clock.tag())) + 1));
 
     const bool oldAge = maxAge() <= age();
-    if (oldAge || ival(Clock.tag()) >= 5) {
+    if (oldAge || ival(Clock.tag()) >= kNeglectToDie) {
         if (oldAge) Age.setCaption(Age.tag());
         Die();
         Edit.setEnabled(false);
+        tell(services().notifier, deathNotice(PetsName.caption(), oldAge, Age.caption()));
+    } else if (neglected) {
+        tell(services().notifier, neglectNotice(PetsName.caption(), ival(Clock.tag())));
     }
 }
 
@@ -41,6 +46,7 @@ void PetFrm::Timer2_Timer() {
     const bool oldAge = maxAge() <= age();
     if (oldAge) {
         Age.setCaption(Age.tag());
+        if (!dead()) tell(services().notifier, deathNotice(PetsName.caption(), true, Age.caption()));
         Die();  // Edit keeps its state here
     }
 

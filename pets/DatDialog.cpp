@@ -1,11 +1,15 @@
 #include "DatDialog.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "CharacterFiles.h"
 #include "CharacterRecord.h"
 #include "NewName.h"
+#include "SavedPetFile.h"
 #include "StatusBar.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -94,7 +98,7 @@ void DatDialog::ShowFolder(const QString& folder) {
     if (!loadCharacterPicture(folder + Slash + QStringLiteral("preview.") + PetExt,
                               qGuiApp->devicePixelRatio(), &preview))
         return NoPetState();
-    Preview.setPicture(preview);
+    Preview.setPicture(fittedPreview(preview));
     setWidth(Preview.width() <= kPreviewRoom ? kNarrowWidth : Preview.width() - kPreviewRoom + kNarrowWidth);
 
     // A character in a root folder is shown at rest rather than by its preview.
@@ -108,6 +112,28 @@ void DatDialog::ShowFolder(const QString& folder) {
     Desc.setCaption(PetDesc);
 }
 
+Picture DatDialog::fittedPreview(const Picture& preview) {
+    // The chooser is as wide as its preview and the room beside it; the widest preview that
+    // keeps it on its screen leaves that room.
+    QScreen* on = screen();
+    if (!on) return preview;
+    const int most =
+        std::max(px(kPreviewRoom), on->availableGeometry().width() - px(kNarrowWidth - kPreviewRoom));
+    if (preview.widthPx() <= most) return preview;
+    const QSize size(most,
+                     std::max(1, int(std::lround(double(preview.heightPx()) * most / preview.widthPx()))));
+    // Drawn at the screen's pixel ratio, so that a sharp screen shows the finer pixels it has.
+    const qreal ratio = on->devicePixelRatio();
+    QImage scaled((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    scaled.setDevicePixelRatio(ratio);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    preview.draw(painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return Picture::fromImage(scaled);
+}
+
 void DatDialog::NoPetState() {
     Preview.setPicture(NoPet.picture());
     setWidth(kNarrowWidth);
@@ -117,6 +143,14 @@ void DatDialog::NoPetState() {
 void DatDialog::Load_Click() {
     if (Preview.picture() == NoPet.picture()) {
         services().dialogs.msgBox(tr("There is no pet in this directory."), vbOKOnly);
+        return;
+    }
+    // A saved pet names its character's folder on one line of its file. Refused now, before
+    // anything of the current pet changes, rather than at every Save Pet of the new one.
+    const QString folder = Dir1.path() + Slash;
+    if (!SavedPetFile::carries(folder)) {
+        const bool lineBreak = folder.contains(u'\n') || folder.contains(u'\r');
+        services().dialogs.msgBox(lineBreak ? kFolderLineBreak : kFolderQuoteAndComma, vbOKOnly);
         return;
     }
     StatusBar& bar = app.statusBar();

@@ -11,6 +11,14 @@ namespace nb {
 
 class Program;
 
+// Why the chooser refuses a character folder whose path a saved pet's file could not hold.
+inline const QString kFolderQuoteAndComma = QStringLiteral(
+    "A pet made from this folder could not be saved: its path holds both a double quote and a comma. "
+    "Please rename the folder so that its path has no double quote, then choose it again.");
+inline const QString kFolderLineBreak = QStringLiteral(
+    "A pet made from this folder could not be saved: its path holds a line break. "
+    "Please rename the folder so that its path has none, then choose it again.");
+
 class DatDialog : public Form, public CharacterFields {
     Q_DECLARE_TR_FUNCTIONS(DatDialog)
 
@@ -43,6 +51,9 @@ public:
 
 private:
     void NoPetState();
+    // The preview as it is, or scaled down (in proportion) to the widest that keeps the chooser
+    // on its screen.
+    Picture fittedPreview(const Picture& preview);
 };
 
 }  // namespace nb

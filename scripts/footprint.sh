@@ -241,7 +241,7 @@ report() {
   read -r _ _ _ bare_file _ < <(median bare "$name")
   awk -v a="$anon" -v c="$cpu" -v l="$limit" -v f="$file" -v bf="$bare_file" 'BEGIN {
     printf "  goals: anonymous %.2f MiB %s (<= 6); CPU %.3f %% %s (<= %s); file pages %s the minimal window'\''s\n\n",
-      a / 1024, a <= 6144 ? "ok" : "OVER", c, c <= l ? "ok" : "OVER", l, f >= bf ? "not below" : "BELOW"
+      a / 1024, (a <= 6144 ? "ok" : "OVER"), c, (c <= l ? "ok" : "OVER"), l, (f >= bf ? "not below" : "BELOW")
   }'
 }
 report asleep 0.5

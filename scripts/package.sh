@@ -1,8 +1,34 @@
 #!/usr/bin/env bash
 # Builds Nestorby's Debian package with Debian's own compiler flags, checks it with lintian and
-# prints where the .deb is. The build goes to build-package/, apart from the everyday build/.
+# prints where the .deb is. The package is made for the Debian release it is built on, and
+# depends on what that release calls its packages.
+#
+#   scripts/package.sh            # for this machine's release, built in build-package/
+#   scripts/package.sh RELEASE    # for another (bookworm, trixie), built from the files alone in
+#                                 # a clean system of that release (scripts/chroot.sh); the .deb
+#                                 # lands in build-RELEASE/package/
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ $# -gt 0 ]; then
+  release=$1
+  log="$here/build-$release/package.log"
+  mkdir -p "$here/build-$release"
+  if ! "$here/scripts/chroot.sh" --clean "$release" scripts/package.sh >"$log" 2>&1; then
+    cat "$log" >&2
+    exit 1
+  fi
+  # Everything but the last line (the .deb's path in there) is lintian's say.
+  head -n -1 "$log"
+  built="$here/build-$release/root$(tail -n 1 "$log")"
+  out="$here/build-$release/package"
+  rm -rf "$out"
+  mkdir -p "$out"
+  cp "$built" "$out/"
+  echo "$out/$(basename "$built")"
+  exit 0
+fi
+
 "$here/scripts/deps.sh"
 build="$here/build-package"
 

@@ -22,11 +22,9 @@ Qt::WindowFlags flagsFor(FormKind kind) {
 }
 }  // namespace
 
-Form::Form(Services& services, Form* owner, FormKind kind)
-    : services_(services), owner_(owner), kind_(kind) {
+Form::Form(Services& services, Form* owner, FormKind kind) : services_(services), owner_(owner), kind_(kind) {
     installAccessibility();
-    widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr,
-                                           flagsFor(kind));
+    widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr, flagsFor(kind));
     widget_->setFixedSize(px(width_), px(height_));
 }
 
@@ -35,13 +33,17 @@ Form::~Form() {
     graphics_.clear();
 }
 
-QWidget* Form::widget() { return widget_.get(); }
+QWidget* Form::widget() {
+    return widget_.get();
+}
 
 void Form::setSize(int widthTwips, int heightTwips) {
     if (widthTwips == width_ && heightTwips == height_) return;
     width_ = widthTwips;
     height_ = heightTwips;
     widget_->setFixedSize(px(width_), px(height_));
+    // A dialog that grows while it is shown stays on the screen.
+    if (visible_ && kind_ == FormKind::Dialog) placeAt(widget_->pos());
     Form_Resize();
 }
 
@@ -53,8 +55,10 @@ void Form::move(int leftTwips, int topTwips) {
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
-    if (!caption.isEmpty()) widget_->setWindowTitle(caption);
-    else widget_->setWindowTitle(windowName_.isEmpty() ? QStringLiteral("Nestorby") : windowName_);
+    if (!caption.isEmpty())
+        widget_->setWindowTitle(caption);
+    else
+        widget_->setWindowTitle(windowName_.isEmpty() ? QStringLiteral("Nestorby") : windowName_);
 }
 
 void Form::setWindowName(const QString& name) {
@@ -72,6 +76,12 @@ void Form::setBorder(bool on) {
     widget_->update();
 }
 
+QScreen* Form::screen() const {
+    if (visible_) return widget_->screen();
+    if (owner_ && owner_->visible()) return owner_->widget_->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 void Form::center() {
     QRect area;
     if (owner_ && owner_->visible()) {
@@ -81,7 +91,18 @@ void Form::center() {
     }
     if (area.isEmpty()) return;
     const QSize size(px(width_), px(height_));
-    const QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+    placeAt(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void Form::placeAt(QPoint at) {
+    // Over an owner near the screen's edge, a dialog stays whole on the screen.
+    if (kind_ == FormKind::Dialog) {
+        if (QScreen* on = screen()) {
+            const QRect area = on->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - px(width_))));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - px(height_))));
+        }
+    }
     left_ = at.x() * kTwipsPerPixel;
     top_ = at.y() * kTwipsPerPixel;
     widget_->move(at);
@@ -89,23 +110,35 @@ void Form::center() {
 
 void Form::show() {
     // The main window is centred once; other windows over their owner at every showing.
+    const bool wasVisible = visible_;
     if (!visible_ && (!shownOnce_ || kind_ == FormKind::Dialog)) center();
     visible_ = true;
-    shownOnce_ = true;
     widget_->setWindowModality(Qt::NonModal);
-    widget_->show();
-    widget_->raise();
+    appear(wasVisible);
 }
 
 void Form::showModal() {
+    const bool wasVisible = visible_;
     if (!visible_) center();
     visible_ = true;
-    shownOnce_ = true;
     widget_->setWindowModality(Qt::ApplicationModal);
-    widget_->show();
-    widget_->raise();
+    appear(wasVisible);
     widget_->activateWindow();
     services_.modal.waitHidden(*this);
+}
+
+void Form::appear(bool wasVisible) {
+    // The keyboard goes where it went at the first showing, wherever the user had moved it
+    // before the window was hidden: to its user a window shown again is the same window.
+    if (!shownOnce_) keyboard_ = widget_->focusWidget();
+    shownOnce_ = true;
+    widget_->show();
+    widget_->raise();
+    if (wasVisible) return;
+    QWidget* to = keyboard_ && keyboard_->isVisibleTo(widget_.get()) && keyboard_->isEnabled()
+                      ? keyboard_.data()
+                      : widget_.get();
+    to->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::hide() {
@@ -134,11 +167,17 @@ void Form::setTopmost() {
     // The window flags ask for it from the first show; nothing moves or resizes.
 }
 
-void Form::minimize() { widget_->showMinimized(); }
+void Form::minimize() {
+    widget_->showMinimized();
+}
 
-bool Form::minimized() const { return widget_->isMinimized(); }
+bool Form::minimized() const {
+    return widget_->isMinimized();
+}
 
-void Form::addGraphic(GraphicControl* graphic) { graphics_.push_back(graphic); }
+void Form::addGraphic(GraphicControl* graphic) {
+    graphics_.push_back(graphic);
+}
 
 void Form::removeGraphic(GraphicControl* graphic) {
     std::erase(graphics_, graphic);
@@ -164,7 +203,9 @@ void FormWidget::releaseNativeWindow() {
 FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), form_(form) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keyboard when it comes up, but a click on its background or on one
+    // of its buttons never takes it from the control that has it (a folder list, a text box).
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -184,26 +225,25 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    form_.Form_MouseMove(buttonState(event->buttons()), p.x() * kTwipsPerPixel,
-                         p.y() * kTwipsPerPixel);
+    form_.Form_MouseMove(buttonState(event->buttons()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {
     pressedInside_ = true;
     const QPoint p = event->position().toPoint();
-    form_.Form_MouseDown(buttonState(event->button()), p.x() * kTwipsPerPixel,
-                         p.y() * kTwipsPerPixel);
+    form_.Form_MouseDown(buttonState(event->button()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    form_.Form_MouseUp(buttonState(event->button()), p.x() * kTwipsPerPixel,
-                       p.y() * kTwipsPerPixel);
+    form_.Form_MouseUp(buttonState(event->button()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
     if (pressedInside_ && rect().contains(p)) form_.Form_Click();
     pressedInside_ = false;
 }
 
-void FormWidget::mouseDoubleClickEvent(QMouseEvent*) { form_.Form_DblClick(); }
+void FormWidget::mouseDoubleClickEvent(QMouseEvent*) {
+    form_.Form_DblClick();
+}
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     // Windows are never destroyed: a close that is not refused hides the window, through the
@@ -223,22 +263,22 @@ int keyCodeOf(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 65 + (key - Qt::Key_A);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return 48 + (key - Qt::Key_0);
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return 192;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        default: return 0;
     }
 }
 

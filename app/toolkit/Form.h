@@ -3,6 +3,8 @@
 // only shown and hidden, and turns toolkit events into the handler methods that its subclass
 // overrides (Form_Load, Form_KeyDown, ...).
 #include <QColor>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -13,6 +15,7 @@
 
 class QWidget;
 class QPainter;
+class QScreen;
 
 namespace nb {
 
@@ -66,6 +69,9 @@ public:
     // Draws a fixed single border just inside the window's edge.
     void setBorder(bool on);
 
+    // The screen the window is on; while it is hidden, the one it will show on (its owner's).
+    QScreen* screen() const;
+
     bool visible() const { return visible_; }
     void show();       // modeless
     void showModal();  // returns once the window has been hidden
@@ -98,6 +104,10 @@ public:
 
 private:
     void center();
+    // Moves the window's top left corner there (a dialog no further than keeps it on its screen).
+    void placeAt(QPoint at);
+    // Shows the widget and gives the keyboard to where it went at the first showing.
+    void appear(bool wasVisible);
 
     Services& services_;
     Form* owner_;
@@ -110,6 +120,8 @@ private:
     bool visible_ = false;
     bool shownOnce_ = false;
     bool border_ = true;
+    // The control that had the keyboard at the first showing; null for the window itself.
+    QPointer<QWidget> keyboard_;
     std::vector<GraphicControl*> graphics_;
     friend class FormWidget;
 };

@@ -370,7 +370,17 @@ bool Picture::readImage(const QString& path, QImage* out, QString* error, Pictur
     return bytes && decodeImage(*bytes, out, error, budget);
 }
 
+bool Picture::readSize(const QString& path, QSize* out, QString* error, PictureBudget* budget) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, kMaxFileBytes, error);
+    return bytes && decode(*bytes, nullptr, out, error, budget);
+}
+
 bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, PictureBudget* budget) {
+    return decode(bytes, out, nullptr, error, budget);
+}
+
+bool Picture::decode(const QByteArray& bytes, QImage* out, QSize* sizeOut, QString* error,
+                     PictureBudget* budget) {
     auto fail = [&](const QString& why) {
         if (error) *error = why;
         return false;
@@ -397,6 +407,10 @@ bool Picture::decodeImage(const QByteArray& bytes, QImage* out, QString* error, 
     const qint64 decoded = qint64(size.width()) * size.height() * std::max(4, (depth + 7) / 8);
     if (budget && !budget->take(decoded)) return fail(kOverBudget);
     if (!complete(reader.format(), data, size)) return fail(QStringLiteral("truncated"));
+    if (!out) {
+        *sizeOut = size;
+        return true;
+    }
     reader.setAllocationLimit(int(qint64(kMaxSide) * kMaxSide * 8 / (1024 * 1024) + 1));
     QImage image;
     if (!reader.read(&image) || image.isNull()) return fail(reader.errorString());

@@ -57,6 +57,10 @@ public:
     // The same from a file's bytes.
     static bool decodeImage(const QByteArray& bytes, QImage* out, QString* error = nullptr,
                             PictureBudget* budget = nullptr);
+    // The same checks and the same charge against a budget, short of decoding the pixels: the
+    // size the file's header gives. A file that passes may still fail to decode.
+    static bool readSize(const QString& path, QSize* out, QString* error = nullptr,
+                         PictureBudget* budget = nullptr);
     static constexpr int kMaxSide = 4096;
     // The reason given when a picture does not fit what is left of its budget.
     static inline const QString kOverBudget = QStringLiteral("over the character's budget");
@@ -89,6 +93,9 @@ public:
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:
+    // Reads the pixels into `out`, or with no `out` stops before them and gives only the size.
+    static bool decode(const QByteArray& bytes, QImage* out, QSize* sizeOut, QString* error,
+                       PictureBudget* budget);
     // A picture read from a file keeps, row by row, only the run from its first to its last
     // pixel that is not fully transparent: a character's frames share a large canvas around a
     // smaller, rounded creature, and a day-long program should not hold the empty rest. A

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the program asks of its surroundings. The program gets one Services bundle and
-// never reaches for the clock, a random generator, a dialog, the sound card or the shell itself,
-// so every rule can be run at any hour, with any draw, without a screen or a sound card.
+// never reaches for the clock, a random generator, a dialog, the sound card, the shell or the
+// desktop's notifications itself, so every rule can be run at any hour, with any draw, without a
+// screen or a sound card.
 #include <QString>
 #include <optional>
 
@@ -69,6 +70,14 @@ public:
     virtual bool open(const QString& target) = 0;
 };
 
+class Notifier {
+public:
+    virtual ~Notifier() = default;
+    // Tells the user something through the desktop, in place of what it told them last. Never
+    // waits for the desktop; where there is nobody to tell, nothing happens and nothing is said.
+    virtual void notify(const QString& summary, const QString& body) = 0;
+};
+
 struct Services {
     Random& random;
     Clock& clock;
@@ -76,6 +85,7 @@ struct Services {
     Modal& modal;
     Sound& sound;
     Shell& shell;
+    Notifier& notifier;
     QString appDir;   // the program's own folder, without a separator at its end
     QString petsDir;  // where the Save and Load dialog opens; empty: the program's folder
 };

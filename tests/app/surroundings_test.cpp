@@ -1,11 +1,14 @@
 #include "app/Surroundings.h"
 
 #include <gtest/gtest.h>
+#include <langinfo.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <clocale>
+#include <string>
 
 #include "app/PetFrm.h"
 #include "support/FakeServices.h"
@@ -80,6 +83,58 @@ TEST(Surroundings, WaylandSessionsTalkToXWaylandWhenThereIsOne) {
     for (const Case& c : cases)
         EXPECT_EQ(qtPlatformFor(c.qpa, c.wayland, c.display), QByteArray(c.expected))
             << c.qpa << " | " << c.wayland << " | " << c.display;
+}
+
+TEST(Surroundings, StartsInAUtf8CharacterTypeWhateverTheLocale) {
+    const char* const variables[] = {"LANG", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"};
+    struct Case {
+        const char* what;
+        const char* values[4];  // LANG, LC_ALL, LC_CTYPE, LC_MESSAGES; null for unset
+        const char* messages;   // the messages category as Qt then finds it
+        bool changed;           // whether the environment had to change
+    };
+    const Case cases[] = {
+        {"no locale set at all", {nullptr, nullptr, nullptr, nullptr}, "C", true},
+        {"LANG=C", {"C", nullptr, nullptr, nullptr}, "C", true},
+        {"LANG=POSIX", {"POSIX", nullptr, nullptr, nullptr}, "C", true},
+        {"LC_CTYPE=C under a UTF-8 LANG", {"C.UTF-8", nullptr, "C", nullptr}, "C.UTF-8", true},
+        {"LC_ALL=C over everything", {"C.UTF-8", "C", "C.UTF-8", "C.UTF-8"}, "C", true},
+        {"already UTF-8", {"C.UTF-8", nullptr, nullptr, "C"}, "C", false},
+        {"LC_ALL already UTF-8", {"C", "C.UTF-8", nullptr, nullptr}, "C.UTF-8", false},
+    };
+    const std::string processLocale = std::setlocale(LC_ALL, nullptr);
+    QByteArray saved[4];
+    for (int i = 0; i < 4; ++i) saved[i] = qgetenv(variables[i]);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            if (c.values[i])
+                qputenv(variables[i], c.values[i]);
+            else
+                qunsetenv(variables[i]);
+        }
+        chooseUtf8CharacterType();
+        bool changed = false;
+        for (int i = 0; i < 4; ++i) changed |= qgetenv(variables[i]) != QByteArray(c.values[i]);
+        EXPECT_EQ(changed, c.changed) << c.what;
+        // As Qt then sets up its locale.
+        ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr) << c.what;
+        EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8") << c.what;
+        EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), c.messages) << c.what;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], saved[i]);
+    }
+    std::setlocale(LC_ALL, processLocale.c_str());
+}
+
+TEST(Surroundings, Utf8TwinOfALocaleName) {
+    EXPECT_EQ(utf8LocaleName("C"), "C.UTF-8");
+    EXPECT_EQ(utf8LocaleName("de_DE.ISO-8859-15@euro"), "de_DE.UTF-8");
+    EXPECT_EQ(utf8LocaleName("sr_RS@latin"), "sr_RS.UTF-8");
+    EXPECT_EQ(utf8LocaleName("en_GB"), "en_GB.UTF-8");
 }
 
 // Blocks of anonymous memory that hold code: what a regular expression compiled to machine code

@@ -3,10 +3,22 @@
 
 # The unit tests run offscreen; the real program here must use the X display.
 export QT_QPA_PLATFORM=xcb
+# The same run on every machine, whatever its locale: none at all, as on a new system or for a
+# service, where the program must start as quietly as anywhere.
+unset LANG LANGUAGE LC_ALL LC_CTYPE LC_COLLATE LC_MESSAGES LC_MONETARY LC_NUMERIC LC_TIME \
+  LC_ADDRESS LC_IDENTIFICATION LC_MEASUREMENT LC_NAME LC_PAPER LC_TELEPHONE
 
 program=${1:?program path}
 artifacts=${2:?artifacts folder}
 mkdir -p "$artifacts"
+# A desktop session gives every program a runtime folder of its own; a machine without one (CI,
+# a chroot, a service) gets a private one here.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  chmod 0700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  private_runtime=$XDG_RUNTIME_DIR
+fi
 
 start_display() {
   # A display number of our own: another run may start an Xvfb at the same moment, so after
@@ -37,6 +49,7 @@ stop_display() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  [ -z "${private_runtime:-}" ] || rm -rf "$private_runtime"
   return 0
 }
 trap stop_display EXIT
@@ -120,13 +133,22 @@ wait_other() {
   return 1
 }
 
-# Starts the program and waits for its main window; sets $main.
+# Starts the program and waits for its main window; sets $main. Fails at once when the program
+# or the display ends first.
 start_program() {
-  "$program" >"$artifacts/$(basename "$0" .sh).log" 2>&1 &
+  local log=$artifacts/$(basename "$0" .sh).log
+  "$program" >"$log" 2>&1 &
   app_pid=$!
   # A machine busy building may take a while to start a program.
-  wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
-  main=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
+  local end=$((SECONDS + 30))
+  main=
+  while [ -z "$main" ]; do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its main window mapped: $(head -c 400 "$log")"
+    [ -z "${xvfb_pid:-}" ] || kill -0 "$xvfb_pid" 2>/dev/null || fail "the display ended before the main window mapped"
+    [ $SECONDS -lt $end ] || fail "the main window did not map"
+    sleep 0.05
+    main=$(xdotool search --onlyvisible --name '^Nestorby$' 2>/dev/null | head -n 1)
+  done
 }
 
 # file_menu KEY: opens the main window's File menu with F and chooses the item with that key.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
 # 171 x 235 start-up picture), asks to stay above other windows, sends its pictures to the X
-# server along the connection, and F and H pop up menus.
+# server along the connection, shows its built-in art, and F and H pop up menus.
 # Under QT_SCALE_FACTOR (a whole number) the window is that many times larger on the screen,
 # and its screenshots are named after the scale.
 set -uo pipefail
@@ -28,6 +28,27 @@ xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window
 # every frame wait for the server to have read the last one.
 if grep -E 'memfd:xorg|SYSV' "/proc/$app_pid/maps" >/dev/null; then fail "the window's picture is shared with the X server"; fi
 import -window root "$artifacts/$shot.png"
+
+# The built-in art is drawn: the start-up picture, the care buttons and the menu buttons each
+# show a picture, not the window's bare background. Above 100 % the art is drawn from its SVG
+# source, which takes Qt's SVG image plug-in.
+read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+art_shown() {  # art_shown NAME X Y WIDTH HEIGHT, in the window's pixels at 100 %, just inside the edges
+  local colours
+  colours=$(convert "$artifacts/$shot.png" -crop "$(($4 * scale))x$(($5 * scale))+$((wx + $2 * scale))+$((wy + $3 * scale))" \
+    +repage -format '%k' info:)
+  [ "${colours:-0}" -ge 8 ] || fail "the $1 shows no picture ($colours colours there)"
+}
+art_shown "start-up picture" 16 15 169 233
+art_shown "Food button" 204 33 39 39
+art_shown "Sleep button" 244 33 39 39
+art_shown "Happy button" 284 33 39 39
+art_shown "Health button" 324 33 39 39
+art_shown "File button" 367 41 71 31
+art_shown "Edit button" 367 74 71 31
+art_shown "Help button" 367 107 71 31
+# In normal use the program says nothing on its standard output or error.
+[ -s "$artifacts/$shot.log" ] && fail "the program wrote: $(head -c 400 "$artifacts/$shot.log")"
 
 before=$(mapped_windows | wc -l)
 more_windows() { [ "$(mapped_windows | wc -l)" -gt "$before" ]; }

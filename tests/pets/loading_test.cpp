@@ -265,6 +265,17 @@ TEST(Pictures, BudgetCountsFileBytesAndDecodedPixelsByDepth) {
         EXPECT_EQ(exact.left(), 0);
         EXPECT_EQ(p.widthPx(), 64);
         EXPECT_FALSE(Picture::load(path, &p, &why, &exact));  // nothing left for a second read
+
+        // Reading only the size charges the same, before any pixel is decoded.
+        QSize size;
+        PictureBudget tooSmallForSize(cost - 1);
+        why.clear();
+        EXPECT_FALSE(Picture::readSize(path, &size, &why, &tooSmallForSize));
+        EXPECT_EQ(why, Picture::kOverBudget);
+        PictureBudget exactForSize(cost);
+        ASSERT_TRUE(Picture::readSize(path, &size, nullptr, &exactForSize));
+        EXPECT_EQ(exactForSize.left(), 0);
+        EXPECT_EQ(size, QSize(64, 32));
     }
 }
 
@@ -305,6 +316,13 @@ TEST(Pictures, UnreadablePicturesAreRefused) {
     EXPECT_TRUE(Picture::load(dir.path() + "/largest.png", &p));
     EXPECT_FALSE(Picture::load(write("empty.png", QByteArray()), &p));
     EXPECT_FALSE(Picture::load(dir.path() + "/absent.png", &p));
+
+    // The header alone tells all but a picture whose pixels are damaged.
+    QSize size;
+    EXPECT_TRUE(Picture::readSize(dir.path() + "/largest.png", &size));
+    EXPECT_EQ(size, QSize(4096, 2));
+    for (const char* refused : {"cut.png", "lying.png", "huge.png", "empty.png", "absent.png"})
+        EXPECT_FALSE(Picture::readSize(dir.path() + "/" + refused, &size)) << refused;
 }
 
 }  // namespace

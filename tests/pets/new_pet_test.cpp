@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+#include <cmath>
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -126,6 +128,84 @@ TEST(Chooser, WidthMakesRoomForTheWholePreview) {
     }
 }
 
+// A preview too wide for the chooser to stay on its screen is scaled down, in proportion, to the
+// widest that keeps it there; any other preview shows pixel for pixel.
+TEST(Chooser, ALargePreviewIsScaledToKeepTheChooserOnItsScreen) {
+    NewPet f;
+    f.pet().show();
+    const QRect screen = f.pet().widget()->screen()->availableGeometry();
+    const int most = screen.width() - 163;  // the chooser is 2445 twips wider than its preview
+    struct Case {
+        int width, height;
+        int shownWidth, shownHeight;
+    };
+    const Case cases[] = {{150, 100, 150, 100},
+                          {most, 60, most, 60},
+                          {most + 1, 90, most, int(std::lround(90.0 * most / (most + 1)))},
+                          {2048, 2048, most, most},
+                          {2048, 512, most, int(std::lround(512.0 * most / 2048))}};
+    DatDialog& d = f.chooser();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QString folder = f.folder(QStringLiteral("p%1x%2").arg(c.width).arg(c.height));
+        writeCharacter(folder);
+        // Red on the left, blue on the right: a scaled preview keeps both halves.
+        QImage image(c.width, c.height, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width / 2; ++x) image.setPixel(x, y, qRgb(255, 0, 0));
+        ASSERT_TRUE(image.save(folder + "/preview.png"));
+        ASSERT_TRUE(d.Dir1.setPath(folder));
+
+        const Picture shown = d.Preview.picture();
+        ASSERT_EQ(shown.widthPx(), c.shownWidth);
+        EXPECT_EQ(shown.heightPx(), c.shownHeight);
+        EXPECT_EQ(d.width(), std::max(5160, c.shownWidth * 15 - 2715 + 5160));
+        EXPECT_LE(px(d.width()), screen.width());
+        const QImage pixels = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (c.shownWidth == c.width) {
+            EXPECT_EQ(pixels, image);
+        } else {
+            EXPECT_EQ(pixels.pixel(c.shownWidth / 4, c.shownHeight / 2), qRgb(255, 0, 0));
+            EXPECT_EQ(pixels.pixel(c.shownWidth * 3 / 4, c.shownHeight / 2), qRgb(0, 0, 255));
+        }
+    }
+}
+
+// Shown over a main window at the screen's edge, or widened while it is up, the chooser stays
+// whole on the screen.
+TEST(Chooser, StaysOnItsScreen) {
+    NewPet f;
+    PetFrm& p = f.pet();
+    p.show();
+    const QRect screen = p.widget()->screen()->availableGeometry();
+    writeCharacter(f.folder("wide"));
+    writePicture(f.folder("wide/preview.png"), 4000, 300);
+    DatDialog& d = f.chooser();
+    auto onScreen = [&] { return screen.contains(d.widget()->geometry()); };
+    const QPoint corners[] = {screen.topLeft(), screen.bottomRight() - QPoint(p.widget()->width() - 1, 0),
+                              screen.topRight() - QPoint(p.widget()->width() - 1, 0)};
+    for (const QPoint& corner : corners) {
+        SCOPED_TRACE(testing::Message() << corner.x() << ", " << corner.y());
+        p.widget()->move(corner);
+        f.modal.push([&](Form&) {
+            EXPECT_TRUE(onScreen());
+            ASSERT_TRUE(d.Dir1.setPath(f.folder("wide")));
+            EXPECT_EQ(px(d.width()), screen.width());
+            EXPECT_TRUE(onScreen());
+            d.Cancel_Click();
+        });
+        p.NewPet_Click();
+        // Shown again as it was left, with the wide preview.
+        f.modal.push([&](Form&) {
+            EXPECT_TRUE(onScreen());
+            ASSERT_TRUE(d.Dir1.setPath(f.dir.path()));
+            d.Cancel_Click();
+        });
+        p.NewPet_Click();
+    }
+}
+
 TEST(Chooser, RootFolderShowsTheCharacterAtRest) {
     NewPet f;
     const QString folder = f.folder("rooted");
@@ -155,7 +235,7 @@ TEST(NewPetFlow, CreatesAPetThroughChooserLoadingAndName) {
     NewPet f;
     TestCharacter wanted;
     wanted.colours = {"000001", "000002", "000003", "000004", "000005",
-                    "000006", "000007", "000008", "000009", "00000A"};
+                      "000006", "000007", "000008", "000009", "00000A"};
     writeCharacter(f.folder("Rex"), wanted);
     writePicture(f.folder("Rex/standard.png"), 70, 50);
     PetFrm& p = f.pet();
@@ -275,6 +355,70 @@ TEST(NewPetFlow, CancelResumesOnlyAPetThatWasLiving) {
         EXPECT_EQ(p.Timer3.interval(), before == NoPetYet ? 50 : 1234);
         EXPECT_EQ(p.File.tag(), "False");
         EXPECT_FALSE(f.chooser().visible());
+    }
+}
+
+// A saved pet's file names its character's folder on one line: a folder whose path that line
+// cannot hold is refused before the loading, and the pet that was living lives on as it was.
+TEST(NewPetFlow, RefusesAFolderASavedPetCouldNotName) {
+    struct Case {
+        const char* folder;
+        QString refusal;  // empty: the pet is created, and saves
+    };
+    const Case cases[] = {
+        {"Rex \"the\", first", kFolderQuoteAndComma},
+        {"Rex, \"first\"/inner", kFolderQuoteAndComma},  // in a folder above it
+        {"Rex\nfirst", kFolderLineBreak},
+        {"Rex, first", {}},
+        {"Rex \"first\"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        NewPet f;
+        writeCharacter(f.folder("old"));
+        ASSERT_TRUE(loadCharacter(f, f.folder("old")));
+        f.makeLivingPet();
+        PetFrm& p = f.pet();
+        p.PetsName.setCaption(QStringLiteral("Old"));
+        p.Pet.setPicture(p.Standard.picture());
+        const Picture oldStandard = p.Standard.picture();
+        const QString folder = f.folder(QString::fromUtf8(c.folder));
+        writeCharacter(folder);
+        DatDialog& d = f.chooser();
+
+        if (c.refusal.isEmpty()) {
+            f.pushCreate(folder, "Rex");
+            p.NewPet_Click();
+            ASSERT_EQ(p.PetsName.caption(), "Rex");
+            EXPECT_EQ(p.PetDir.caption(), folder + "/");
+            f.dialogs.files.push_back(f.folder("rex.pet"));
+            p.SavePet_Click();
+            EXPECT_TRUE(f.dialogs.messages.empty());
+            EXPECT_TRUE(QFile::exists(f.folder("rex.pet")));
+            continue;
+        }
+        bool openAfterRefusal = false;
+        f.modal.push([&](Form&) {
+            ASSERT_TRUE(d.Dir1.setPath(folder));
+            ASSERT_FALSE(d.Preview.picture().isNull());
+            d.Load_Click();
+            openAfterRefusal = d.visible();
+            d.Cancel_Click();
+        });
+        p.NewPet_Click();
+        EXPECT_TRUE(openAfterRefusal);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        EXPECT_EQ(f.dialogs.messages[0].text, c.refusal);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+        EXPECT_EQ(f.modal.shown.size(), 2u);  // the first loading and the chooser: no other
+        // The old pet as it was, living.
+        EXPECT_EQ(p.PetsName.caption(), "Old");
+        EXPECT_EQ(p.Age.caption(), "10");
+        EXPECT_EQ(p.PetDir.caption(), f.folder("old") + "/");
+        EXPECT_EQ(p.Standard.picture(), oldStandard);
+        EXPECT_EQ(p.Pet.picture(), oldStandard);
+        EXPECT_TRUE(p.Timer1.enabled() && p.Timer2.enabled() && p.Timer3.enabled() && p.Timer4.enabled());
+        EXPECT_TRUE(p.Food.enabled());
     }
 }
 

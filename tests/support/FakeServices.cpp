@@ -1,10 +1,11 @@
 #include "FakeServices.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "app/PetFrm.h"
 #include "pets/CharacterFiles.h"
@@ -75,18 +76,32 @@ void FakeModal::waitHidden(Form& form) {
 }
 
 Fixture::Fixture()
-    : services{random, clock, dialogs, modal, sound, shell, dir.path()},
+    : services{random, clock, dialogs, modal, sound, shell, notifier, dir.path()},
       program(std::make_unique<Program>(services)) {}
 
-Fixture::~Fixture() { program.reset(); }
+Fixture::~Fixture() {
+    program.reset();
+}
 
-PetFrm& Fixture::pet() { return program->petFrm(); }
+PetFrm& Fixture::pet() {
+    return program->petFrm();
+}
 
 QStringList characterPictureNames(const QString& petExt, const QString& otherExt) {
     return characterPictureFiles(petExt, otherExt) << QStringLiteral("preview.") + petExt;
 }
 
-QStringList characterSoundNames() { return characterSoundFiles(); }
+QStringList characterSoundNames() {
+    return characterSoundFiles();
+}
+
+QByteArray waveFile(int channels) {
+    auto u16 = [](int v) { return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff); };
+    auto u32 = [&](qint64 v) { return u16(int(v & 0xffff)) + u16(int((v >> 16) & 0xffff)); };
+    const QByteArray samples(800 * std::max(channels, 1), char(0x80));
+    return "RIFF" + u32(36 + samples.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(channels) + u32(8000) +
+           u32(8000 * channels) + u16(channels) + u16(8) + "data" + u32(samples.size()) + samples;
+}
 
 void writeCharacter(const QString& folder, const TestCharacter& wanted) {
     QDir().mkpath(folder);
@@ -103,18 +118,20 @@ void writeCharacter(const QString& folder, const TestCharacter& wanted) {
             if (wanted.skip.contains(name)) continue;
             QFile f(folder + QStringLiteral("/") + name);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("RIFF");
+            f.write(waveFile(1));
         }
     }
     if (wanted.skip.contains(QStringLiteral("pet.dat"))) return;
     QFile dat(folder + QStringLiteral("/pet.dat"));
     ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
-    QStringList lines{QStringLiteral("PetName=") + wanted.name, QStringLiteral("PetAuthor=Tests"),
-                      QStringLiteral("PetDate=Today"), QStringLiteral("PetDesc=A creature for tests."),
-                      QStringLiteral("PetExt=") + wanted.petExt, QStringLiteral("OtherExt=") + wanted.otherExt,
-                      QStringLiteral("MaxAge=") + wanted.maxAge};
+    QStringList lines{
+        QStringLiteral("PetName=") + wanted.name,  QStringLiteral("PetAuthor=Tests"),
+        QStringLiteral("PetDate=Today"),           QStringLiteral("PetDesc=A creature for tests."),
+        QStringLiteral("PetExt=") + wanted.petExt, QStringLiteral("OtherExt=") + wanted.otherExt,
+        QStringLiteral("MaxAge=") + wanted.maxAge};
     const auto& names = CharacterRecord::fieldNames();
-    for (int c = 0; c < 10; ++c) lines << QString::fromLatin1(names[7 + c]) + QStringLiteral("=") + wanted.colours.value(c);
+    for (int c = 0; c < 10; ++c)
+        lines << QString::fromLatin1(names[7 + c]) + QStringLiteral("=") + wanted.colours.value(c);
     dat.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLocal8Bit());
 }
 

@@ -87,6 +87,16 @@ public:
     bool result = true;
 };
 
+// Every notification, in order; the newest takes the place of the one before it on the desktop.
+class FakeNotifier : public Notifier {
+public:
+    struct Notification {
+        QString summary, body;
+    };
+    void notify(const QString& summary, const QString& body) override { shown.push_back({summary, body}); }
+    std::vector<Notification> shown;
+};
+
 // The services and a program that uses them, in a temporary program folder.
 struct Fixture {
     Fixture();
@@ -98,6 +108,7 @@ struct Fixture {
     FakeModal modal;
     FakeSound sound;
     FakeShell shell;
+    FakeNotifier notifier;
     Services services;
     std::unique_ptr<Program> program;
     PetFrm& pet();
@@ -111,12 +122,18 @@ struct RealModalWindow {
     QtModal modal;
     FakeSound sound;
     FakeShell shell;
-    Services services{random, clock, dialogs, modal, sound, shell};
+    FakeNotifier notifier;
+    Services services{random, clock, dialogs, modal, sound, shell, notifier};
     Form form{services, nullptr};
 };
 
+// A tenth of a second of silence as an 8-bit PCM WAV file with the given channel count in its
+// header.
+QByteArray waveFile(int channels);
+
 // Writes a small but complete character into a folder: every picture (tiny PNGs of distinct
-// sizes so that each is its own image), pet.dat with the given lines, and optionally the sounds.
+// sizes so that each is its own image), pet.dat with the given lines, and optionally the sounds
+// (playable WAV files).
 struct TestCharacter {
     QString name = QStringLiteral("Testy");
     QString maxAge = QStringLiteral("100");

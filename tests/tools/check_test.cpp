@@ -70,6 +70,28 @@ TEST(Check, MissingSoundsAloneAreNoFailure) {
     EXPECT_EQ(r.out.last(), "missing sound: soundfly.wav");
 }
 
+// The sounds are read as the program reads them to play: a sound that can never play is named,
+// like a missing one, without failing the check, and a pipe in its place does not hold it up.
+TEST(Check, NamesSoundsThatCannotPlay) {
+    QTemporaryDir dir;
+    const QString c = dir.path() + "/c";
+    writeCharacter(c, {.skip = {"soundno.wav"}});
+    auto replace = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(c + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    replace("sound1.wav", waveFile(0));
+    ASSERT_TRUE(QFile::remove(c + "/sound2.wav"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(c + "/sound2.wav").constData(), 0600), 0);
+    replace("sound3.wav", "These are not the sounds you are looking for.\n");
+
+    const CheckRun r = check({c});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.mid(17), (QStringList{"unplayable sound: sound1.wav", "unplayable sound: sound2.wav",
+                                          "unplayable sound: sound3.wav", "missing sound: soundno.wav"}));
+}
+
 TEST(Check, UnreadableDataFile) {
     QTemporaryDir dir;
     struct Case {
@@ -127,6 +149,18 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
     const QSize standard = QImage(c + "/standard.png").size(), a1 = QImage(c + "/a1.png").size();
     twin("standard@2x.png", standard * 2);
     twin("a1@2x.png", a1 * 2 + QSize(0, 1));
+    // Of the right size by its header, but its pixels are damaged: the loading cannot use it.
+    const QSize b1 = QImage(c + "/b1.png").size();
+    twin("b1@2x.png", b1 * 2);
+    QFile damaged(c + "/b1@2x.png");
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    QByteArray bytes = damaged.readAll();
+    const qsizetype pixels = bytes.indexOf("IDAT");
+    ASSERT_GT(pixels, 0);
+    bytes[pixels + 6] = char(bytes[pixels + 6] ^ 0x55);
+    damaged.seek(0);
+    damaged.write(bytes);
+    damaged.close();
     QFile broken(c + "/food1@2x.png");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
@@ -139,7 +173,7 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
                                               .arg(2 * a1.height() + 1)
                                               .arg(2 * a1.width())
                                               .arg(2 * a1.height()),
-                                          "unreadable @2x: food1@2x.png"}));
+                                          "unreadable @2x: b1@2x.png", "unreadable @2x: food1@2x.png"}));
 
     const QString out = dir.path() + "/sheet2x.png";
     const CheckRun sheet = check({"--sheet2x", out, c});

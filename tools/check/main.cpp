@@ -1,16 +1,19 @@
 // nestorby-check: tells a character author what a loading of their character folder would meet,
-// using the program's own reader and picture loader.
+// and which sounds the pet could never play, using the program's own reader, picture loader and
+// sound decoder.
 //
 //   nestorby-check FOLDER               the record, then one line per problem
 //   nestorby-check --sheet OUT.png FOLDER   draws every picture of the character on one sheet
 //   nestorby-check --sheet2x OUT.png FOLDER the same with the pictures' @2x twins for sharp screens
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QTextStream>
 #include <cstdio>
 
 #include "app/toolkit/Picture.h"
+#include "app/toolkit/SoundFile.h"
 #include "pets/CharacterFiles.h"
 #include "pets/CharacterRecord.h"
 #include "tools/check/sheet.h"
@@ -82,9 +85,13 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 17; ++i) out << names[i] << '\t' << shown(record->field(i)) << '\n';
 
     bool problems = false;
+    // The size of each picture that reads, for its twin.
+    QHash<QString, QSize> sizes;
     auto readable = [&](const QString& name) {
         QImage image;
-        return nb::Picture::readImage(folder + slash + name, &image);
+        if (!nb::Picture::readImage(folder + slash + name, &image)) return false;
+        sizes.insert(name, image.size());
+        return true;
     };
     // The chooser reads the preview before any loading begins.
     QStringList pictures{QStringLiteral("preview.") + record->PetExt};
@@ -97,28 +104,35 @@ int main(int argc, char* argv[]) {
     }
     // A twin for sharp screens is optional, but one that the loading would pass over is worth
     // knowing about; like a missing sound, it does not stop the character from loading.
+    // A twin's size comes from its header: the loading passes over a twin of the wrong size
+    // without decoding it, and decoding every large twin made the check take many seconds.
     for (const QString& name : pictures) {
         const QString twin = nb::sharperTwinPath(name);
-        QImage one, sharp;
-        if (!QFile::exists(folder + slash + twin) || !nb::Picture::readImage(folder + slash + name, &one))
-            continue;
-        if (!nb::Picture::readImage(folder + slash + twin, &sharp)) {
+        const auto one = sizes.constFind(name);
+        if (one == sizes.constEnd() || !QFile::exists(folder + slash + twin)) continue;
+        QSize sharp;
+        QImage pixels;
+        if (!nb::Picture::readSize(folder + slash + twin, &sharp)) {
             out << "unreadable @2x: " << shown(twin) << '\n';
-        } else if (sharp.size() != one.size() * 2) {
+        } else if (sharp != *one * 2) {
             out << "wrong size @2x: " << shown(twin) << " is " << sharp.width() << 'x' << sharp.height()
-                << ", not " << 2 * one.width() << 'x' << 2 * one.height() << '\n';
+                << ", not " << 2 * one->width() << 'x' << 2 * one->height() << '\n';
+        } else if (!nb::Picture::readImage(folder + slash + twin, &pixels)) {
+            // One of the right size is used only if its pixels decode.
+            out << "unreadable @2x: " << shown(twin) << '\n';
         }
     }
     // The loading counts every picture it reads against one budget, once for each read; on a
-    // sharp screen it reads the twins too, so they count here.
+    // sharp screen it reads the twins too, so they count here. A picture is charged before its
+    // pixels are decoded, so its header is enough to tell.
     nb::PictureBudget budget;
     for (const QString& name : nb::characterPictureReads(record->PetExt, record->OtherExt)) {
         bool over = false;
         for (const QString& file : {name, nb::sharperTwinPath(name)}) {
             if (file != name && !QFile::exists(folder + slash + file)) continue;
-            QImage image;
+            QSize size;
             QString why;
-            if (!nb::Picture::readImage(folder + slash + file, &image, &why, &budget) &&
+            if (!nb::Picture::readSize(folder + slash + file, &size, &why, &budget) &&
                 why == nb::Picture::kOverBudget)
                 over = true;
         }
@@ -134,8 +148,15 @@ int main(int argc, char* argv[]) {
             problems = true;
         }
     }
+    // A sound is opened and decoded as the program opens and decodes it to play it: only a
+    // regular file, opened without waiting (a pipe named like a sound never holds the check up).
+    // Neither a missing nor an unplayable sound stops a loading; the pet is only silent then.
     for (const QString& name : nb::characterSoundFiles()) {
-        if (!QFile::exists(folder + slash + name)) out << "missing sound: " << name << '\n';
+        const QString path = folder + slash + name;
+        if (!QFile::exists(path))
+            out << "missing sound: " << name << '\n';
+        else if (!nb::SoundFile(path).ok())
+            out << "unplayable sound: " << name << '\n';
     }
     return problems ? 1 : 0;
 }

@@ -130,9 +130,18 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         w.png(QStringLiteral("food%1").arg(i + 1), [&](int scale) { return drawItem(look.whack[i], look, 60, scale); });
 
     // The maze walkers: front, back and profile views.
-    for (const auto& [suffix, side, line] : {std::tuple{"big", 44, 1.3}, std::tuple{"little", 18, 2.4}}) {
+    // A struct, not a structured binding: lambdas may capture the latter only from C++20 on, which
+    // clang before 16 does not take.
+    struct Walker {
+        const char* suffix;
+        int side;
+        double line;
+    };
+    for (const Walker& walker : {Walker{"big", 44, 1.3}, Walker{"little", 18, 2.4}}) {
+        const char* suffix = walker.suffix;
+        const int side = walker.side;
         Pose p = standingPose(look);
-        p.line = line;
+        p.line = walker.line;
         p.armL = p.armR = 30;
         // The fox's head and ears are what make it a fox; in a maze cell that is all there is room for.
         const double keep = side < 24 && look.species == "fox" ? 0.6 : 1.0;

@@ -150,7 +150,7 @@ void DatDialog::Load_Click() {
     const QString folder = Dir1.path() + Slash;
     if (!SavedPetFile::carries(folder)) {
         const bool lineBreak = folder.contains(u'\n') || folder.contains(u'\r');
-        services().dialogs.msgBox(lineBreak ? kFolderLineBreak : kFolderQuoteAndComma, vbOKOnly);
+        services().dialogs.msgBox(tr(lineBreak ? kFolderLineBreakText : kFolderQuoteAndCommaText), vbOKOnly);
         return;
     }
     StatusBar& bar = app.statusBar();

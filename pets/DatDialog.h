@@ -11,13 +11,18 @@ namespace nb {
 
 class Program;
 
-// Why the chooser refuses a character folder whose path a saved pet's file could not hold.
-inline const QString kFolderQuoteAndComma = QStringLiteral(
+// Why the chooser refuses a character folder whose path a saved pet's file could not hold, in
+// English; shown translated.
+inline constexpr const char* kFolderQuoteAndCommaText = QT_TRANSLATE_NOOP(
+    "DatDialog",
     "A pet made from this folder could not be saved: its path holds both a double quote and a comma. "
     "Please rename the folder so that its path has no double quote, then choose it again.");
-inline const QString kFolderLineBreak = QStringLiteral(
-    "A pet made from this folder could not be saved: its path holds a line break. "
-    "Please rename the folder so that its path has none, then choose it again.");
+inline constexpr const char* kFolderLineBreakText =
+    QT_TRANSLATE_NOOP("DatDialog",
+                      "A pet made from this folder could not be saved: its path holds a line break. "
+                      "Please rename the folder so that its path has none, then choose it again.");
+inline const QString kFolderQuoteAndComma = QString::fromLatin1(kFolderQuoteAndCommaText);
+inline const QString kFolderLineBreak = QString::fromLatin1(kFolderLineBreakText);
 
 class DatDialog : public Form, public CharacterFields {
     Q_DECLARE_TR_FUNCTIONS(DatDialog)

@@ -55,6 +55,14 @@
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds both a double quote and a comma. Please rename the folder so that its path has no double quote, then choose it again.</source>
+        <translation>Ein Tier aus diesem Ordner könnte nicht gespeichert werden: Sein Pfad enthält sowohl ein doppeltes Anführungszeichen als auch ein Komma. Bitte benenne den Ordner so um, dass sein Pfad kein doppeltes Anführungszeichen enthält, und wähle ihn dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds a line break. Please rename the folder so that its path has none, then choose it again.</source>
+        <translation>Ein Tier aus diesem Ordner könnte nicht gespeichert werden: Sein Pfad enthält einen Zeilenumbruch. Bitte benenne den Ordner so um, dass sein Pfad keinen enthält, und wähle ihn dann noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
@@ -94,6 +102,32 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>%1 is being neglected</source>
+        <translation>%1 wird vernachlässigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
+        <translation>
+            <numerusform>Futter, Ruhe, Glück und Gesundheit sind fast leer. Noch %n Minute wie diese, und es stirbt.</numerusform>
+            <numerusform>Futter, Ruhe, Glück und Gesundheit sind fast leer. Noch %n Minuten wie diese, und es stirbt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has died</source>
+        <translation>%1 ist gestorben</translation>
+    </message>
+    <message>
+        <source>It died of old age, aged %1.</source>
+        <translation>Es starb im Alter von %1 an Altersschwäche.</translation>
+    </message>
+    <message>
+        <source>It died of neglect, aged %1.</source>
+        <translation>Es starb im Alter von %1, weil niemand für es sorgte.</translation>
     </message>
 </context>
 <context>

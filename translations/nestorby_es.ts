@@ -55,6 +55,14 @@
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds both a double quote and a comma. Please rename the folder so that its path has no double quote, then choose it again.</source>
+        <translation>Una mascota creada a partir de esta carpeta no se podría guardar: su ruta contiene a la vez comillas dobles y una coma. Cambia el nombre de la carpeta para que su ruta no tenga comillas dobles y vuelve a elegirla.</translation>
+    </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds a line break. Please rename the folder so that its path has none, then choose it again.</source>
+        <translation>Una mascota creada a partir de esta carpeta no se podría guardar: su ruta contiene un salto de línea. Cambia el nombre de la carpeta para que su ruta no lo tenga y vuelve a elegirla.</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
@@ -94,6 +102,32 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>%1 is being neglected</source>
+        <translation>Nadie cuida de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
+        <translation>
+            <numerusform>Comida, descanso, felicidad y salud están casi vacíos. %n minuto más así y morirá.</numerusform>
+            <numerusform>Comida, descanso, felicidad y salud están casi vacíos. %n minutos más así y morirá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has died</source>
+        <translation>%1 ha muerto</translation>
+    </message>
+    <message>
+        <source>It died of old age, aged %1.</source>
+        <translation>Murió de vejez, a la edad de %1.</translation>
+    </message>
+    <message>
+        <source>It died of neglect, aged %1.</source>
+        <translation>Murió por falta de cuidados, a la edad de %1.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,14 @@
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds both a double quote and a comma. Please rename the folder so that its path has no double quote, then choose it again.</source>
+        <translation>Un animal créé à partir de ce dossier ne pourrait pas être enregistré : son chemin contient à la fois un guillemet double et une virgule. Veuillez renommer le dossier pour que son chemin ne contienne aucun guillemet double, puis le choisir à nouveau.</translation>
+    </message>
+    <message>
+        <source>A pet made from this folder could not be saved: its path holds a line break. Please rename the folder so that its path has none, then choose it again.</source>
+        <translation>Un animal créé à partir de ce dossier ne pourrait pas être enregistré : son chemin contient un saut de ligne. Veuillez renommer le dossier pour que son chemin n&apos;en contienne aucun, puis le choisir à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>DirListBox</name>
@@ -94,6 +102,32 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>%1 is being neglected</source>
+        <translation>Personne ne s&apos;occupe de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
+        <translation>
+            <numerusform>Nourriture, repos, bonheur et santé sont presque vides. Encore %n minute comme celle-ci et c&apos;est la fin.</numerusform>
+            <numerusform>Nourriture, repos, bonheur et santé sont presque vides. Encore %n minutes comme celles-ci et c&apos;est la fin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has died</source>
+        <translation>%1 n&apos;est plus</translation>
+    </message>
+    <message>
+        <source>It died of old age, aged %1.</source>
+        <translation>Décès de vieillesse, à l&apos;âge de %1.</translation>
+    </message>
+    <message>
+        <source>It died of neglect, aged %1.</source>
+        <translation>Décès faute de soins, à l&apos;âge de %1.</translation>
     </message>
 </context>
 <context>

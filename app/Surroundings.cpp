@@ -64,7 +64,8 @@ void chooseQtPlatform() {
 }
 
 void chooseUtf8CharacterType() {
-    if (!std::setlocale(LC_ALL, "")) return;
+    // A locale the system lacks leaves the process in "C", whose character type is not UTF-8.
+    std::setlocale(LC_ALL, "");
     const auto isUtf8 = [] {
         const QByteArray codeset(nl_langinfo(CODESET));
         return codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||

@@ -55,8 +55,10 @@ void chooseQtPlatform();
 // new system or for a service, or LANG=C), Qt switches to a UTF-8 one itself, and Qt 6.8 says so
 // on standard error at every start. Choosing that same character type first keeps the start
 // quiet; the rest of the locale (messages, numbers, dates, sorting) stays as the user set it.
-// To be called before the application object exists; does nothing where the locale already is
-// UTF-8, or where it names one that this system lacks.
+// A locale that this system lacks (LANG=fr_FR.UTF-8 where no French locale was generated) leaves
+// the process in "C", so it gets the same UTF-8 character type; the program's texts still follow
+// the environment's language. To be called before the application object exists; does nothing
+// where the locale already is UTF-8.
 void chooseUtf8CharacterType();
 
 // The file dialogs match a few names against their filters with regular expressions, which Qt

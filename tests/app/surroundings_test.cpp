@@ -130,6 +130,32 @@ TEST(Surroundings, StartsInAUtf8CharacterTypeWhateverTheLocale) {
     std::setlocale(LC_ALL, processLocale.c_str());
 }
 
+TEST(Surroundings, ALocaleTheSystemLacksStillGetsAUtf8CharacterType) {
+    const std::string processLocale = std::setlocale(LC_ALL, nullptr);
+    const QByteArray savedLang = qgetenv("LANG"), savedAll = qgetenv("LC_ALL"),
+                     savedType = qgetenv("LC_CTYPE");
+    std::setlocale(LC_ALL, "C");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_CTYPE");
+    qputenv("LANG", "zz_ZZ.UTF-8");  // a language no system has a locale for
+    chooseUtf8CharacterType();
+    // Qt's own setting up fails on the missing locale and keeps the character type chosen here.
+    EXPECT_EQ(std::setlocale(LC_ALL, ""), nullptr);
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+    EXPECT_EQ(qgetenv("LANG"), "zz_ZZ.UTF-8");  // the language the texts are looked up in
+
+    auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("LANG", savedLang);
+    restore("LC_ALL", savedAll);
+    restore("LC_CTYPE", savedType);
+    std::setlocale(LC_ALL, processLocale.c_str());
+}
+
 TEST(Surroundings, Utf8TwinOfALocaleName) {
     EXPECT_EQ(utf8LocaleName("C"), "C.UTF-8");
     EXPECT_EQ(utf8LocaleName("de_DE.ISO-8859-15@euro"), "de_DE.UTF-8");

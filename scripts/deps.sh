@@ -15,6 +15,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
   dbus-daemon dbus-bin notification-daemon
+  at-spi2-core python3-pyatspi
   debootstrap
 )
 

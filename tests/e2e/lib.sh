@@ -7,6 +7,8 @@ export QT_QPA_PLATFORM=xcb
 # service, where the program must start as quietly as anywhere.
 unset LANG LANGUAGE LC_ALL LC_CTYPE LC_COLLATE LC_MESSAGES LC_MONETARY LC_NUMERIC LC_TIME \
   LC_ADDRESS LC_IDENTIFICATION LC_MEASUREMENT LC_NAME LC_PAPER LC_TELEPHONE
+# A run in another language names it in E2E_LANG; the program gets it as LANG, as from a session.
+if [ -n "${E2E_LANG:-}" ]; then export LANG=$E2E_LANG; fi
 
 program=${1:?program path}
 artifacts=${2:?artifacts folder}

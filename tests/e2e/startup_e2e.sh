@@ -3,7 +3,8 @@
 # 171 x 235 start-up picture), asks to stay above other windows, sends its pictures to the X
 # server along the connection, shows its built-in art, and F and H pop up menus.
 # Under QT_SCALE_FACTOR (a whole number) the window is that many times larger on the screen,
-# and its screenshots are named after the scale.
+# and its screenshots are named after the scale; in another language than English (LANG), the
+# layout is the same and the screenshots are named after the language (E2E_LANG, see lib.sh).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -11,6 +12,7 @@ start_display
 scale=${QT_SCALE_FACTOR:-1}
 shot=startup
 [ "$scale" = 1 ] || shot="startup-x$scale"
+case "${LANG:-C}" in C | C.* | POSIX | en_*) ;; *) shot="$shot-${LANG%%.*}" ;; esac
 
 start=$(date +%s%N)
 "$program" >"$artifacts/$shot.log" 2>&1 &

@@ -1,0 +1,92 @@
+#!/usr/bin/python3
+"""Reads the running program's accessible tree from the AT-SPI registry, as a screen reader does.
+
+accessible_tree.py PID LANGUAGE
+
+Waits (up to 30 s) for the application with that process id to show its main window on the
+accessibility bus, prints the window's children (role, name, value), and exits non-zero unless
+the four care buttons are push buttons and the four needs meters progress bars with a value
+from 0 to 100, all under their names in LANGUAGE (en, de, fr or es).
+"""
+import sys
+import time
+
+import pyatspi
+
+NAMES = {
+    "en": (["Food", "Sleep", "Happiness", "Health"],
+           ["Food meter", "Rest meter", "Happiness meter", "Health meter"]),
+    "de": (["Futter", "Schlafen", "Glück", "Gesundheit"],
+           ["Futteranzeige", "Ruheanzeige", "Glücksanzeige", "Gesundheitsanzeige"]),
+    "fr": (["Nourriture", "Sommeil", "Bonheur", "Santé"],
+           ["Jauge de nourriture", "Jauge de repos", "Jauge de bonheur", "Jauge de santé"]),
+    "es": (["Comida", "Dormir", "Felicidad", "Salud"],
+           ["Indicador de comida", "Indicador de descanso", "Indicador de felicidad", "Indicador de salud"]),
+}
+
+
+def main_window(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        try:
+            if app.get_process_id() != pid:
+                continue
+        except Exception:
+            continue
+        for window in app:
+            if window is not None and window.name == "Nestorby":
+                return window
+    return None
+
+
+def children(window):
+    found = []
+    for child in window:
+        if child is None:
+            continue
+        value = None
+        try:
+            value = child.queryValue().currentValue
+        except NotImplementedError:
+            pass
+        found.append((child.getRoleName(), child.name, value))
+    return found
+
+
+def main():
+    pid, language = int(sys.argv[1]), sys.argv[2]
+    buttons, meters = NAMES[language]
+    end = time.monotonic() + 30
+    seen = []
+    while time.monotonic() < end:
+        window = main_window(pid)
+        if window is not None:
+            seen = children(window)
+            names = {name for _, name, _ in seen}
+            if all(n in names for n in buttons + meters):
+                break
+        time.sleep(0.2)
+    for role, name, value in seen:
+        print(f"{role:14} {name!r}" + ("" if value is None else f" = {value:g}"))
+    if not seen:
+        print("the program's main window did not appear on the accessibility bus")
+        return 1
+    faults = []
+    by_name = {name: (role, value) for role, name, value in seen}
+    for name in buttons:
+        role = by_name.get(name, (None, None))[0]
+        if role != "push button":
+            faults.append(f"care button {name!r}: {role or 'missing'}")
+    for name in meters:
+        role, value = by_name.get(name, (None, None))
+        if role != "progress bar" or value is None or not 0 <= value <= 100:
+            faults.append(f"meter {name!r}: {role or 'missing'}, value {value}")
+    for fault in faults:
+        print("FAULT", fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Made with care by the Nestorby team</source>
-        <translation>Mit Sorgfalt gemacht vom Nestorby-Team</translation>
+        <translation>Mit Liebe gemacht vom Nestorby-Team</translation>
     </message>
 </context>
 <context>

@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>Made with care by the Nestorby team</source>
-        <translation>Fait avec soin par l&apos;équipe Nestorby</translation>
+        <translation>Conçu avec soin par l&apos;équipe Nestorby</translation>
     </message>
 </context>
 <context>

@@ -164,17 +164,21 @@ struct Overflow {
     QString where, text;
 };
 
-// Room as the label paints it: inside its border, on one line or wrapped within its height.
+// Room as the label paints it: inside its border and inside the window, on one line or wrapped
+// within its height.
 void checkLabel(const QString& where, const Label& label, std::vector<Overflow>& out) {
     const QFontMetrics m(label.fittedFont());
     const int border = label.border_ ? 4 : 0;
-    const QRect room(0, 0, px(label.width()) - border, px(label.height()));
+    const QRect box(px(label.left()), px(label.top()), px(label.width()), px(label.height()));
+    const QRect shown = box & label.form()->widget()->rect();
     const QString& text = label.caption();
+    // Wrapped as painted, across the whole box; each line within the part of it the window shows.
+    const QRect drawn = m.boundingRect(QRect(0, 0, box.width() - border, box.height()),
+                                       Qt::TextWordWrap | label.alignment_, text);
+    const int widest =
+        label.wordWrap_ ? drawn.width() : std::max(m.horizontalAdvance(text), m.boundingRect(text).width());
     const bool fits =
-        label.wordWrap_
-            ? m.boundingRect(room, Qt::TextWordWrap | label.alignment_, text).height() <= room.height() &&
-                  m.boundingRect(room, Qt::TextWordWrap | label.alignment_, text).width() <= room.width()
-            : std::max(m.horizontalAdvance(text), m.boundingRect(text).width()) <= room.width();
+        widest <= shown.width() - border && (!label.wordWrap_ || drawn.height() <= shown.height());
     if (!fits) out.push_back({where, text});
 }
 

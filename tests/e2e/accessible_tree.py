@@ -51,7 +51,7 @@ def children(window):
             value = child.queryValue().currentValue
         except NotImplementedError:
             pass
-        found.append((child.getRoleName(), child.name, value))
+        found.append((child.getRole(), child.getRoleName(), child.name, value))
     return found
 
 
@@ -64,25 +64,27 @@ def main():
         window = main_window(pid)
         if window is not None:
             seen = children(window)
-            names = {name for _, name, _ in seen}
+            names = {name for _, _, name, _ in seen}
             if all(n in names for n in buttons + meters):
                 break
         time.sleep(0.2)
-    for role, name, value in seen:
-        print(f"{role:14} {name!r}" + ("" if value is None else f" = {value:g}"))
+    for _, role_name, name, value in seen:
+        print(f"{role_name:14} {name!r}" + ("" if value is None else f" = {value:g}"))
     if not seen:
         print("the program's main window did not appear on the accessibility bus")
         return 1
     faults = []
-    by_name = {name: (role, value) for role, name, value in seen}
+    # Roles are compared by their number: the names the library prints for them differ between
+    # releases (a push button is "push button" in at-spi2-core 2.46, "button" in 2.56).
+    by_name = {name: (role, role_name, value) for role, role_name, name, value in seen}
     for name in buttons:
-        role = by_name.get(name, (None, None))[0]
-        if role != "push button":
-            faults.append(f"care button {name!r}: {role or 'missing'}")
+        role, role_name, _ = by_name.get(name, (None, None, None))
+        if role != pyatspi.ROLE_PUSH_BUTTON:
+            faults.append(f"care button {name!r}: {role_name or 'missing'}")
     for name in meters:
-        role, value = by_name.get(name, (None, None))
-        if role != "progress bar" or value is None or not 0 <= value <= 100:
-            faults.append(f"meter {name!r}: {role or 'missing'}, value {value}")
+        role, role_name, value = by_name.get(name, (None, None, None))
+        if role != pyatspi.ROLE_PROGRESS_BAR or value is None or not 0 <= value <= 100:
+            faults.append(f"meter {name!r}: {role_name or 'missing'}, value {value}")
     for fault in faults:
         print("FAULT", fault)
     return 1 if faults else 0

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BuiltinArt.h"
 #include "Program.h"
-#include "toolkit/Memory.h"
-#include "toolkit/Numbers.h"
+#include "app/media/BuiltinArt.h"
+#include "app/system/Memory.h"
+#include "app/system/Numbers.h"
 
 namespace nb {
 

@@ -3,8 +3,8 @@
 // four timers that make the pet live. It also holds the hidden picture bank of the character.
 #include <QCoreApplication>
 
-#include "toolkit/Controls.h"
-#include "toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 
 namespace nb {
 

@@ -3,7 +3,7 @@
 // hidden and shown, so its controls keep their values between uses.
 #include <memory>
 
-#include "toolkit/Services.h"
+#include "app/services/Services.h"
 
 namespace nb {
 

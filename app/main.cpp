@@ -5,15 +5,15 @@
 #include <malloc.h>
 #endif
 
-#include "BuiltinArt.h"
 #include "PetFrm.h"
 #include "Program.h"
 #include "Surroundings.h"
 #include "Translations.h"
-#include "toolkit/DesktopNotifications.h"
-#include "toolkit/PulseSound.h"
-#include "toolkit/QtServices.h"
-#include "toolkit/WindowWatch.h"
+#include "app/media/BuiltinArt.h"
+#include "app/media/PulseSound.h"
+#include "app/services/DesktopNotifications.h"
+#include "app/services/QtServices.h"
+#include "app/ui/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
 #ifdef __GLIBC__

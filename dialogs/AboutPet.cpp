@@ -3,9 +3,9 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "app/media/BuiltinArt.h"
 
 namespace nb {
 

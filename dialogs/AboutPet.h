@@ -2,8 +2,8 @@
 // The About box (the program's name and version) and the About Pet box (the loaded character).
 #include <QCoreApplication>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 
 namespace nb {
 

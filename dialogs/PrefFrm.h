@@ -2,10 +2,10 @@
 // The preferences: pauses between sounds and moves, and whether sounds play.
 #include <QCoreApplication>
 
-#include "app/toolkit/CheckBox.h"
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/ScrollBar.h"
+#include "app/ui/CheckBox.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+#include "app/ui/ScrollBar.h"
 
 namespace nb {
 

@@ -3,7 +3,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include "games/GameWindows.h"
 #include "games/Splash.h"
 

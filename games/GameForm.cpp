@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "app/media/BuiltinArt.h"
 
 namespace nb {
 

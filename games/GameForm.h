@@ -3,8 +3,8 @@
 // way, and the program's one sound routine.
 #include <QCoreApplication>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 
 namespace nb {
 

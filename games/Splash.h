@@ -1,7 +1,7 @@
 #pragma once
 // The title card shown for a moment before each game.
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 
 namespace nb {
 

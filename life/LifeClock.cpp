@@ -1,6 +1,6 @@
 // The life tick (age, neglect, death) and the needs tick (the meters' rules) of the main window.
 #include "app/PetFrm.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include "life/Notices.h"
 
 namespace nb {

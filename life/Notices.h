@@ -3,7 +3,7 @@
 // neglected and how much more of that it survives, and that it has died.
 #include <QString>
 
-#include "app/toolkit/Services.h"
+#include "app/services/Services.h"
 
 namespace nb {
 

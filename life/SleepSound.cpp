@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/PetFrm.h"
-#include "app/toolkit/FileRead.h"
+#include "app/system/FileRead.h"
 
 namespace nb {
 

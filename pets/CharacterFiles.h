@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/toolkit/Picture.h"
+#include "app/media/Picture.h"
 
 namespace nb {
 

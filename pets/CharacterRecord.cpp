@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "FieldReader.h"
-#include "app/toolkit/FileRead.h"
+#include "app/system/FileRead.h"
 
 namespace nb {
 

@@ -2,9 +2,9 @@
 // The new-pet chooser: walk the folders, see a character's preview and description, create.
 #include <QCoreApplication>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/FolderLists.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/FolderLists.h"
+#include "app/ui/Form.h"
 #include "pets/CharacterRecord.h"
 
 namespace nb {

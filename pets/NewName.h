@@ -2,8 +2,8 @@
 // Asks for the new pet's name.
 #include <QCoreApplication>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 
 namespace nb {
 

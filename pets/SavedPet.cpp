@@ -5,7 +5,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/FileWrite.h"
+#include "app/system/FileWrite.h"
 #include "pets/CharacterRecord.h"
 #include "pets/DatDialog.h"
 #include "pets/SavedPetFile.h"

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "FieldReader.h"
-#include "app/toolkit/FileRead.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/FileRead.h"
+#include "app/system/Numbers.h"
 
 namespace nb {
 

@@ -3,8 +3,8 @@
 // the main window's picture bank and the game windows.
 #include <QCoreApplication>
 
-#include "app/toolkit/Controls.h"
-#include "app/toolkit/Form.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
 #include "pets/CharacterRecord.h"
 
 namespace nb {

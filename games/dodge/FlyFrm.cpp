@@ -7,7 +7,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 
 namespace nb {
 

@@ -2,7 +2,7 @@
 // bottom right one.
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include "games/GameWindows.h"
 
 namespace nb {

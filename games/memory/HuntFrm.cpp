@@ -1,8 +1,8 @@
 #include "HuntFrm.h"
 
-#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "app/media/BuiltinArt.h"
 
 namespace nb {
 

@@ -1,7 +1,7 @@
 // Memory: nine cards, four pairs and one odd card; two cards a turn, shown for half a second.
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include "games/GameWindows.h"
 
 namespace nb {

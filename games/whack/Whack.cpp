@@ -2,7 +2,7 @@
 // the pet. Each piece counts once, however often it is hit while it is up.
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include "games/GameWindows.h"
 
 namespace nb {

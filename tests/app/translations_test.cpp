@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
+#include "app/media/BuiltinArt.h"
 #include "dialogs/AboutPet.h"
 #include "dialogs/PrefFrm.h"
 #include "pets/DatDialog.h"

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <random>
 
-#include "app/BuiltinArt.h"
 #include "app/PetFrm.h"
+#include "app/media/BuiltinArt.h"
 #include "pets/StatusBar.h"
 #include "support/FakeServices.h"
 

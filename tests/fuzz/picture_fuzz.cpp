@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "FuzzTarget.h"
-#include "app/toolkit/Picture.h"
+#include "app/media/Picture.h"
 
 namespace {
 QTemporaryDir* dir = nullptr;

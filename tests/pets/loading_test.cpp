@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/PetFrm.h"
-#include "app/toolkit/FormWidget.h"
+#include "app/ui/FormWidget.h"
 #include "dialogs/AboutPet.h"
 #include "games/GameWindows.h"
 #include "pets/DatDialog.h"

@@ -11,7 +11,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "app/toolkit/FolderLists.h"
+#include "app/ui/FolderLists.h"
 #include "dialogs/PrefFrm.h"
 #include "pets/DatDialog.h"
 #include "pets/NewName.h"

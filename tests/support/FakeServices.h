@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/Program.h"
-#include "app/toolkit/Form.h"
-#include "app/toolkit/QtServices.h"
-#include "app/toolkit/Services.h"
+#include "app/services/QtServices.h"
+#include "app/services/Services.h"
+#include "app/ui/Form.h"
 
 namespace nb::test {
 

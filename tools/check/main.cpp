@@ -12,8 +12,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/toolkit/Picture.h"
-#include "app/toolkit/SoundFile.h"
+#include "app/media/Picture.h"
+#include "app/media/SoundFile.h"
 #include "pets/CharacterFiles.h"
 #include "pets/CharacterRecord.h"
 #include "tools/check/sheet.h"

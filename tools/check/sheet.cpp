@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "app/toolkit/FileRead.h"
-#include "app/toolkit/Picture.h"
+#include "app/media/Picture.h"
+#include "app/system/FileRead.h"
 #include "pets/CharacterRecord.h"
 
 namespace {

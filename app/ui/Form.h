@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Services.h"
+#include "app/services/Services.h"
 
 class QWidget;
 class QPainter;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FileRead.h"
+#include "app/system/FileRead.h"
 
 namespace nb {
 

@@ -16,8 +16,8 @@
 #include <cstring>
 #include <utility>
 
-#include "FileRead.h"
-#include "Memory.h"
+#include "app/system/FileRead.h"
+#include "app/system/Memory.h"
 
 namespace nb {
 

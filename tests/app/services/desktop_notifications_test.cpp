@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/toolkit/DesktopNotifications.h"
+#include "app/services/DesktopNotifications.h"
 
 namespace nb::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <memory>
 
-#include "Services.h"
 #include "SoundFile.h"
+#include "app/services/Services.h"
 
 namespace nb {
 

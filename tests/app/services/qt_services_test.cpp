@@ -1,4 +1,4 @@
-#include "app/toolkit/QtServices.h"
+#include "app/services/QtServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/toolkit/Form.h"
+#include "app/ui/Form.h"
 #include "support/FakeServices.h"
 
 using namespace nb;

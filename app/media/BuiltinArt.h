@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QString>
 
-#include "toolkit/Picture.h"
+#include "Picture.h"
 
 namespace nb {
 

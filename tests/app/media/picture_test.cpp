@@ -1,4 +1,4 @@
-#include "app/toolkit/Picture.h"
+#include "app/media/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "app/BuiltinArt.h"
+#include "app/media/BuiltinArt.h"
 
 namespace nb::test {
 namespace {

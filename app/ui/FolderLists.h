@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Controls.h"
-#include "Volumes.h"
+#include "app/system/Volumes.h"
 
 class QListWidget;
 class QComboBox;

@@ -16,10 +16,10 @@
 #include <QUrl>
 #include <chrono>
 
-#include "Controls.h"
-#include "Form.h"
-#include "FormWidget.h"
-#include "Memory.h"
+#include "app/system/Memory.h"
+#include "app/ui/Controls.h"
+#include "app/ui/Form.h"
+#include "app/ui/FormWidget.h"
 
 namespace nb {
 

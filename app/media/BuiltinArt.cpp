@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "artwork/artwork.h"
+#include "app/artwork/artwork.h"
 
 namespace nb {
 

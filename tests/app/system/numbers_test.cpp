@@ -1,4 +1,4 @@
-#include "app/toolkit/Numbers.h"
+#include "app/system/Numbers.h"
 #include <gtest/gtest.h>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/toolkit/Volumes.h"
+#include "app/system/Volumes.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <QPixmapCache>
 #include <QTimer>
 
-#include "app/toolkit/Form.h"
-#include "app/toolkit/QtServices.h"
+#include "app/services/QtServices.h"
+#include "app/ui/Form.h"
 #include "support/FakeServices.h"
 
 using namespace nb;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Form.h"
-#include "Picture.h"
+#include "app/media/Picture.h"
 
 class QWidget;
 class QPainter;

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/toolkit/PulseSound.h"
+#include "app/media/PulseSound.h"
 
 namespace nb::test {
 namespace {

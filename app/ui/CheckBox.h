@@ -2,7 +2,9 @@
 // A check box with a caption. Its state is kept here; a click on the widget changes it.
 #include <functional>
 
-#include "Controls.h"
+#include "Control.h"
+
+class QCheckBox;
 
 namespace nb {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "Controls.h"
+#include "Control.h"
 #include "app/system/Volumes.h"
 
 class QListWidget;

@@ -4,7 +4,7 @@
 // value. The value is kept here; the widget only mirrors it.
 #include <functional>
 
-#include "Controls.h"
+#include "Control.h"
 
 class QScrollBar;
 

@@ -1,0 +1,28 @@
+#pragma once
+// What shapes and lines share: their window paints them beneath its other controls.
+#include <QRect>
+
+#include "Control.h"
+
+class QPainter;
+
+namespace nb {
+
+// Shapes and lines are drawn by their window beneath the other controls.
+class GraphicControl : public Control {
+public:
+    ~GraphicControl() override;
+    QRect pixelBounds() const;
+    virtual void paint(QPainter& painter) = 0;
+    void setBounds(int l, int t, int w, int h) override;
+    void setVisible(bool v) override;
+
+protected:
+    explicit GraphicControl(Form* form);
+    void repaint();
+    virtual QRect twipsBounds() const {
+        return QRect(boundedTwips(left_), boundedTwips(top_), boundedTwips(width_), boundedTwips(height_));
+    }
+};
+
+}  // namespace nb

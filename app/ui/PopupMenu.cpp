@@ -1,0 +1,14 @@
+#include "PopupMenu.h"
+
+namespace nb {
+
+void PopupMenu::choose(const QString& name) {
+    for (const Item& item : items_) {
+        if (item.name == name && item.enabled) {
+            if (item.action) item.action();
+            return;
+        }
+    }
+}
+
+}  // namespace nb

@@ -1,0 +1,45 @@
+#include "Shape.h"
+
+#include <QPainter>
+
+namespace nb {
+
+Shape::Shape(Form* form, Kind kind) : GraphicControl(form), kind_(kind) {}
+
+void Shape::setFillColor(const QColor& c) {
+    fill_ = c;
+    repaint();
+}
+
+void Shape::setBorderWidth(int pixels) {
+    borderWidth_ = pixels;
+    repaint();
+}
+
+void Shape::setBorderColor(const QColor& c) {
+    borderColor_ = c;
+    repaint();
+}
+
+void Shape::paint(QPainter& p) {
+    const QRect r(px(left_), px(top_), px(width_), px(height_));
+    if (r.width() <= 0 || r.height() <= 0) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
+    if (borderWidth_ > 0) {
+        QPen pen(borderColor_, borderWidth_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    // The border lies inside the shape's box.
+    const double inset = borderWidth_ / 2.0;
+    const QRectF box = QRectF(r).adjusted(inset, inset, -inset, -inset);
+    if (kind_ == Oval) p.drawEllipse(box);
+    else p.drawRect(box);
+    p.restore();
+}
+
+}  // namespace nb

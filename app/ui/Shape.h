@@ -1,0 +1,26 @@
+#pragma once
+// A rectangle or an oval, filled and bordered, painted by its window.
+#include <QColor>
+
+#include "GraphicControl.h"
+
+namespace nb {
+
+class Shape : public GraphicControl {
+public:
+    enum Kind { Rectangle, Oval };
+    explicit Shape(Form* form = nullptr, Kind kind = Rectangle);
+    void setFillColor(const QColor& c);
+    const QColor& fillColor() const { return fill_; }
+    void setBorderWidth(int pixels);  // 0: no border line
+    void setBorderColor(const QColor& c);
+    void paint(QPainter& painter) override;
+
+private:
+    Kind kind_;
+    QColor fill_;  // invalid: no fill
+    QColor borderColor_ = Qt::black;
+    int borderWidth_ = 1;
+};
+
+}  // namespace nb

@@ -1,0 +1,29 @@
+#pragma once
+// A one-line text entry; Enter is passed to its window as key code 13.
+#include <QString>
+#include <functional>
+
+#include "Control.h"
+
+class QLineEdit;
+
+namespace nb {
+
+class TextBox : public Control {
+public:
+    explicit TextBox(Form* form);
+    QString text() const;
+    void setText(const QString& t);
+    void setMaxLength(int n);
+    void setFont(const FontSpec& f);
+    void setForeColor(const QColor& c);
+    void setAlignment(Qt::Alignment a);
+    void setFocus();
+    std::function<void(int keyCode)> onKeyPress;
+    QLineEdit* lineEdit() const { return edit_; }
+
+private:
+    QLineEdit* edit_;
+};
+
+}  // namespace nb

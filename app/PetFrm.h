@@ -1,6 +1,8 @@
 #pragma once
 // The main window: the pet in its frame, the needs meters, the care and menu buttons, and the
 // four timers that make the pet live. It also holds the hidden picture bank of the character.
+// Its handlers are defined in several files, grouped below by the file that defines them
+// (docs/ARCHITECTURE.md has the map).
 #include <QCoreApplication>
 
 #include "app/ui/Controls.h"
@@ -26,14 +28,20 @@ public:
     // ---- visible controls, from the bottom of the stack up (shapes are drawn beneath) ----
     Shape Border{this};
     Shape HungryBack{this}, TiredBack{this}, JoyBack{this}, HealthyBack{this};
+    // The needs meters (food, rest, happiness, health): height in twips, 100 empty to 2500 full.
     Shape Hungry{this}, Tired{this}, Joy{this}, Healthy{this};
     Image Pet{this};
     Label PetsName{this};
     Image Food{this}, Sleep{this}, Happy{this}, Health{this};
+    // The menu buttons. File's tag: "False" once the new-pet chooser was left without a new pet.
     Image File{this, true}, Edit{this, true}, Help{this, true};
     Image Min{this, true};
+    // The close button. Its tag: "1" as a care button starts a game, "0" when the game is left
+    // before its end; only a game that ends with "1" fills the meter.
     Image Clos{this};
+    // Clock's tag: life ticks in a row with every meter below 200 (neglect).
     Image Clock{this};
+    // Age: the caption is the age in life ticks (minutes), the tag the character's MaxAge.
     Label Age{this};
 
     // ---- built-in faces and the start-up picture ----
@@ -53,20 +61,24 @@ public:
     Label SoundWhack, SoundYay, SoundNo, SoundZap, SoundGulp, SoundSleep, SoundClick, SoundFly;
     Label PetName, PetAuthor, PetDate, PetDesc, PetExt, OtherExt, PetDir;
 
-    // Frame k (1 to 10) of the frame rows.
-    ControlArray<Image>& Move(int k);
-    // Sound0 to Sound10 by number.
-    Label& SoundSlot(int k);
-
+    // Timer1 the life tick (every minute), Timer2 the needs tick (every 5 s), Timer3 the animation
+    // (its interval, in ms, is the next frame's or pause's length), Timer4 the pet's sounds (its
+    // interval the pause to the next sound). Timer4's tag is "Off" while sounds are turned off.
     Timer Timer1, Timer2, Timer3, Timer4;
     PopupMenu Fyle{tr("File")}, Edyt{tr("Edit")}, Hlp{tr("Help")};
-    FileDialogSettings PetDog;
+    FileDialogSettings PetDog;  // the Load Pet and Save Pet file dialogs: filter and first folder
 
-    // Window variables.
-    int X = 0, Y = 0;
-    int Amin = 1, Amax = 5, Smin = 1, Smax = 5;
+    // ---- window variables ----
+    int X = 0;     // the row of moves playing now: an index into Move1..Move10, 0 to 8 (rows a to e,
+                   // 5 the sleeping row, rows f to h)
+    int Y = 0;     // the row played before, 0 to 8; the next draw of a row avoids it
+    int Amin = 1;  // the fewest seconds of an idle pause between two moves (whole seconds)
+    int Amax = 5;  // the most seconds of an idle pause between two moves (whole seconds)
+    int Smin = 1;  // the fewest seconds between two of the pet's sounds (whole seconds)
+    int Smax = 5;  // the most seconds between two of the pet's sounds (whole seconds)
+    // Amin to Smax are set in the preferences (PrefFrm) and saved with the pet.
 
-    // ---- window events and procedures ----
+    // ---- app/PetFrm.cpp: the window, its buttons and the small steps the other files share ----
     void Form_Load() override;
     void Form_Resize() override;
     bool Form_QueryUnload() override;
@@ -90,26 +102,40 @@ public:
     void Sleep_MouseMove(int button);
     void Sleep_MouseDown();
     void Sleep_MouseUp();
+    bool ShowsSleepFace() const;
+    bool ShowsWakeFace() const;
 
-    // Life clock and needs.
+    // Frame k (1 to 10) of the frame rows.
+    ControlArray<Image>& Move(int k);
+    // Sound0 to Sound10 by number.
+    Label& SoundSlot(int k);
+    int age() const;          // Age's caption: life ticks (minutes) lived
+    int maxAge() const;       // Age's tag: the character's MaxAge, in life ticks
+    bool dead() const;        // the pet shows the dead picture
+    void SetTimers(bool on);  // all four, in order
+    void SetCareButtons(bool on);  // Food, Sleep, Happy and Health: off until the egg hatches
+    void StartLife();  // the four timers as a new or loaded pet starts them
+
+    // ---- life/LifeClock.cpp: the life tick (age, neglect, death) and the needs tick ----
     void Timer1_Timer();
     void Timer2_Timer();
-    // Animation.
+    void Die();  // the dead picture, the timers and care buttons off
+
+    // ---- life/Animation.cpp: the egg, hatching, moves and idle pauses ----
     void Timer3_Timer();
     void ChooseRow();
     void IdlePause();
-    // Sleep and sounds.
+
+    // ---- life/SleepSound.cpp: sleep and waking, the pet's sounds, playing any sound ----
     void Sleep_Click();
     void Timer4_Timer();
     void PlaySound(const QString& strPathFileName);
-    bool ShowsSleepFace() const;
-    bool ShowsWakeFace() const;
     bool Asleep() const;
     // The tool tips of Sleep, which tell an asleep pet from an awake one.
     static QString AsleepTip();
     static QString AwakeTip();
 
-    // Care actions and the games' launch procedures.
+    // ---- games/CareActions.cpp: the care buttons and the games' launch procedures ----
     void Food_Click();
     void Happy_Click();
     void Health_Click();
@@ -121,26 +147,22 @@ public:
     void Fly();
     void Memory();
 
-    // Menu items.
+    // ---- pets/NewPet.cpp: File > New Pet ----
     void NewPet_Click();
+
+    // ---- pets/SavedPet.cpp: File > Load Pet and File > Save Pet ----
     void LoadPet_Click();
     void SavePet_Click();
     void SaveIt(const QString& fileName);
+
+    // ---- dialogs/Menus.cpp: the Edit and Help menus ----
     void Prefs_Click();
     void About_Click();
     void AboutPet_Click();
     void Contents_Click();
 
-    // Shared small steps.
-    int age() const;
-    int maxAge() const;
-    bool dead() const;        // the pet shows the dead picture
-    void SetTimers(bool on);  // all four, in order
-    void SetCareButtons(bool on);  // Food, Sleep, Happy and Health: off until the egg hatches
-    void StartLife();  // the four timers as a new or loaded pet starts them
-    void Die();        // the dead picture, the timers and care buttons off
-
 private:
+    // ---- app/PetFrm.cpp ----
     void layoutControls();
     void loadArtwork();
     // A picture button (numbered as for Buttons) with its normal, hover and pressed faces.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the pet in its frame, the needs meters, the care and menu buttons, and the
 // four timers that make the pet live. It also holds the hidden picture bank of the character.

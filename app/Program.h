@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Owns every window of the program. A window is made at its first use and afterwards only
 // hidden and shown, so its controls keep their values between uses.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program decides about its surroundings before any window exists: where its own
 // files are, where the user's saved pets go, and which window system to speak to.

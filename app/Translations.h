@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program speaks the user's language: its own texts come from the translations built into
 // it, the standard dialogs' buttons and the file dialog from Qt's own. English, the language the

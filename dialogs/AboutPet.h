@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The About box (the program's name and version) and the About Pet box (the loaded character).
 #include <QCoreApplication>

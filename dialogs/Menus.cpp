@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Edit and Help menu items of the main window.
 #include "app/PetFrm.h"
 #include "app/Program.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The food, happiness and health buttons: each draws one of three games, runs it, and rewards
 // its meter when the game was played to its end. Also the launch procedures of the games.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every game window has: a close button with two faces, refusal to be closed any other
 // way, and the program's one sound routine.

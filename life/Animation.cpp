@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pet's animation: the egg, hatching, random moves with idle pauses between them, and the
 // sleeping row. Every decision asks which holder's very picture the pet shows.
 #include <algorithm>

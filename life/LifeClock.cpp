@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The life tick (age, neglect, death) and the needs tick (the meters' rules) of the main window.
 #include "app/PetFrm.h"
 #include "app/system/Numbers.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the desktop's notifications tell the user about the pet's life: that it is being
 // neglected and how much more of that it survives, and that it has died.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Going to sleep and waking, the pet's random sounds, and the one routine that plays every
 // sound of the program.
 #include <unistd.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reads a text file field by field, as character data files and saved pet files are written:
 // a field ends at a comma or at the end of its line (LF, CR LF or CR); a field in double quotes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New Pet: the chooser, the loading and the name dialog, then the new pet's first moments.
 #include <array>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving the living pet to a file of the user's choice and loading one back.
 #include <QBuffer>
 #include <QDir>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The loading window: a progress bar while a character's pictures, sounds and colours go into
 // the main window's picture bank and the game windows.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then configures and builds everything into build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command from a copy of this repository inside a Debian system of another release, the
 # way Debian's own builders work: a clean system made with debootstrap in build-RELEASE/, then
 # only the project's own scripts inside.

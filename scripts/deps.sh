@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Nestorby need, on Debian 12 or
 # 13. Only what is missing is installed, so a second run costs a fraction of a second.
 set -euo pipefail
@@ -16,7 +21,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
   dbus-daemon dbus-bin notification-daemon
   at-spi2-core python3-pyatspi
-  debootstrap
+  debootstrap reuse
 )
 
 sudo_cmd=()

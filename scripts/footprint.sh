@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a living pet costs the user's system, next to a minimal Qt window and oneko, measured side
 # by side in one run on a private Xvfb display with a private PulseAudio server (a sleeping pet
 # plays a sound every 2.4 s). The headline figure is anonymous memory: the heap, stacks and other

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fuzzes one of the program's readers with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, built into build-fuzz/, for the given number of seconds.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Nestorby's Debian package with Debian's own compiler flags, checks it with lintian and
 # prints where the .deb is. The package is made for the Debian release it is built on, and
 # depends on what that release calls its packages.

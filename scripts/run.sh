@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and starts Nestorby. On a machine without a display it starts the program
 # under a virtual display instead, saves a screenshot and says where; it fails, saying why, when
 # the display or the program ended before the screenshot or the screenshot shows no window.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and its unit tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs the unit tests there; the first report fails the run.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture with identity: copies share one loaded image, and two pictures are equal only
 // when they are the very same loaded image (or both empty). Pixels are never compared.

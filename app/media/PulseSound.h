@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sound through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio server): a
 // WAV file is decoded (SoundFile) as the server asks for more and played on a stream of its own,

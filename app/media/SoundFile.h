@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A sound file decoded to 16-bit samples as they are asked for, by libsndfile: every WAV
 // encoding that character authors' tools write (PCM, float, ADPCM, mu-law, A-law, ...).

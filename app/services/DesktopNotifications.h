@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Notifications through the desktop's notification service (org.freedesktop.Notifications on
 // the session bus), which GNOME, KDE, Xfce and the lighter desktops' daemons all provide.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The services as the running program has them: the real clock, a seeded generator, Qt's
 // dialogs, nested event loops and the desktop's own viewer (sound: PulseSound.h).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the program asks of its surroundings. The program gets one Services bundle and
 // never reaches for the clock, a random generator, a dialog, the sound card, the shell or the

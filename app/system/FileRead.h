@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading files that anyone may have put in our way. Only a regular file (links followed) of a
 // size known before reading is read, so a pipe, a device or a huge file can neither block the

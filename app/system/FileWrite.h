@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing a file so that a failure anywhere (a full disk, a broken medium, a kill) leaves the old
 // file whole: the new contents go to a temporary file beside it, every write and the flush to

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which mounted file systems the drive list offers: the ones a file manager shows. The rule is
 // a plain function of the mount table, so it can be fed any table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program's windows tell assistive technology (screen readers, through the desktop's
 // accessibility bus): each window with its controls, every control by its accessible name, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls that windows are made of. Every control keeps its own properties (positions and
 // sizes in twips, captions, tags, pictures); a setter mirrors the value onto the toolkit widget,

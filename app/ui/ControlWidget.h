@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // For the controls' own code: the widget a picture or label control draws on, which reports its
 // mouse events to the control's handlers in twips and paints through a callback.

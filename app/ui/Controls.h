@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The controls that windows are made of, one header each; a window's header includes this one.
 // Check boxes, scroll bars and the folder lists have headers of their own (CheckBox.h,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A folder list and a drive list for choosing a folder inside a window. Like the other controls
 // they keep their own state (the path shown, the volume chosen, what each line stands for) and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window of the program. It keeps its size and position in twips, is created once and then
 // only shown and hidden, and turns toolkit events into the handler methods that its subclass

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A vertical scroll bar. Its Min lies at the top and its Max at the bottom, whichever is the
 // larger number, so a bar whose Min is larger works as a spin button: the up arrow raises the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A timer a window owns: an interval in milliseconds and an on/off switch, as windows use them.
 #include <QString>

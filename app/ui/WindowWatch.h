@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ends the program when its main window is destroyed from outside (a tool or window manager
 // destroying the X window outright), so that no process lives on without a window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Centipet: the pet follows the mouse along the bottom and shoots upwards at three pacing
 // monsters, which drop a shot on it now and then. Hitting the pet only brings the destroyed
 // monsters back; the game ends when all three are gone, or by the close button.

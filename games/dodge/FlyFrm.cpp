@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dodge: five blocks fall down four columns in a fixed cycle; left and right clicks step the
 // creature between columns. The game lasts until a block touches it, and every tick survived
 // counts towards the reward.

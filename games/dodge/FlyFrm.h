@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dodge 'Em: keep the creature clear of falling blocks.
 #include "games/GameForm.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gobbles: steer the pet with the arrow keys and eat five pieces of food; running off the field
 // loses the bites so far.
 #include "app/PetFrm.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labyrinth: one of five fixed mazes, walked one cell per arrow key from the top left cell to the
 // bottom right one.
 #include "app/PetFrm.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory: nine cards, four pairs and one odd card; two cards a turn, shown for half a second.
 #include "app/PetFrm.h"
 #include "app/Program.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pacpet: a walled grid where the pet eats jumping food.
 #include "games/GameForm.h"

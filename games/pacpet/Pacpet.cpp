@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pacpet: the pet walks a walled 5 x 5 grid one cell per arrow key and eats the three pieces of
 // food that jump about the field; eating all three feeds it.
 #include "app/PetFrm.h"

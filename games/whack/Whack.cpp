@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whack-A-Meal: a piece of food pops up from one of six holes at random moments; ten hits feed
 // the pet. Each piece counts once, however often it is hit while it is up.
 #include "app/PetFrm.h"

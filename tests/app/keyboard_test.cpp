@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window takes the keyboard when it is shown, each time as the first time, whatever the
 // user clicked or tabbed to before it was hidden. Keys are sent to the window, as the display
 // sends them, so they reach whatever holds the keyboard.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows are laid out around these pictures pixel for pixel, and they are loaded by name from
 // the resources compiled into the program. A renamed SVG, a wrong size in the build table or a
 // picture that renders as nothing (a broken reference, an unsupported SVG feature) shows up here.

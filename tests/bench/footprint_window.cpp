@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardsticks of the footprint benchmark: about the smallest Qt Widgets program that does
 // what the pet does all day, a window that redraws a picture 20 times a second. It links
 // nothing but Qt Widgets and loads nothing from disk.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the characters that ship with Nestorby as a user's copy of the program would see them:
 // the files the build wrote, read back the way the program reads them.
 

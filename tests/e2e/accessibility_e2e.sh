@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program with the desktop's accessibility bus, as a screen reader finds it: a
 # private session bus, the AT-SPI bus launcher and registry, and Qt's bridge switched on. The
 # accessible tree of the main window lists the four care buttons and the four needs meters by

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program's accessible tree from the AT-SPI registry, as a screen reader does.
 
 accessible_tree.py PID LANGUAGE

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Finds sounds in a recording of a sound server's output.
 
 Recordings and references are raw signed 16-bit mono at one rate (16000 Hz unless --rate).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Feeds a pet through Gobbles in the real program: creates a pet from the shipped frog, ages it
 # past the young days with the age key, clicks the food button until the draw gives Gobbles
 # (closing the other games with their close buttons), plays Gobbles to its fifth bite with the

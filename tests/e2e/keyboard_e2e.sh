@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every window that comes back takes the keyboard as it did the first time: the New Pet chooser
 # (closed by Create and by its X), the name dialog, the Save and Load dialogs and the
 # preferences, each shown three times. Keys are typed to whatever has the keyboard, never sent to

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared helpers for the end-to-end scripts: a private Xvfb display and waiting for windows.
 # Usage: source lib.sh; start_display; ... ; (stop_display runs on exit)
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program never outlives its window: destroying the main window's X window outright, or
 # losing the display altogether, ends the process, with a living pet making sounds.
 set -uo pipefail

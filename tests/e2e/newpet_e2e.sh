@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Creates a pet from a shipped character through the real chooser and name dialog: the pet
 # appears as a wobbling egg, and after the age key it hatches and moves.
 set -uo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A neglected pet on a desktop with a notification server: a private session bus with Debian's
 # notification-daemon, and dbus-monitor watching the calls. A saved pet with every meter at its
 # floor is loaded through File > Load Pet and left alone for two life ticks: each tick sends one

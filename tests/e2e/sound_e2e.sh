@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sound on a real sound server: starts a private PulseAudio daemon with a null sink, records the
 # sink's monitor, makes a pet through the real chooser and puts it to sleep. Over 21 s every
 # snore must be heard, 2.4 s apart, each as long as its file; waking and sleeping again during a

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
 # 171 x 235 start-up picture), asks to stay above other windows, sends its pictures to the X
 # server along the connection, shows its built-in art, and F and H pop up menus.

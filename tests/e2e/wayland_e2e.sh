@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # In a Wayland session the program talks to the session's X server (XWayland), where staying
 # on top and centring work; with no X server it runs on Wayland itself. Both under weston's
 # headless back end.

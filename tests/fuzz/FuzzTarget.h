@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every fuzz target provides. libFuzzer calls these in a fuzzing build; replay.cpp calls
 // them over files in the normal build, so every input that once failed stays a test.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A character's data file, any bytes: a record or a failure, and the colour reader on every
 // colour text the record holds.
 #include <QBuffer>

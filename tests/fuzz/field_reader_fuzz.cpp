@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field reader over any bytes: it ends, and the fields it gives are bounded in size and number.
 #include <QBuffer>
 

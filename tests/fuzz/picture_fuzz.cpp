@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture file, any bytes, through the picture loader that loadings use: a picture within
 // the size limits or a refusal, and never more than the character's budget.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds every file of the folders named on the command line to a fuzz target's entry function;
 // at least one input must run.
 #include <QByteArray>

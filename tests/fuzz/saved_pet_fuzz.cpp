@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saved pet file, any bytes, through the program's own Load Pet with scripted surroundings:
 // the pet comes to life or one message says why not; a living pet then lives a needs tick and a
 // life tick within its meters' bounds and saves to a file that brings it back.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A grown, awake pet with a loaded character (so the game windows hold their pictures and the
 // sound labels their paths), and helpers that act on widgets as the toolkit's events would.

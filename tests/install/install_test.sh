@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Nestorby team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs Nestorby's Debian package as a user would and uses it: starts it with the menu
 # entry's command under a virtual display, creates a pet of each shipped character from the
 # chooser (which must open in the installed program folder), saves the pet, opens the help,

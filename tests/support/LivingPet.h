@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A living, awake pet of the test character, as creating a pet and hatching leave it: its
 // timers running, its care buttons enabled, standing.

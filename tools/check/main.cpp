@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nestorby-check: tells a character author what a loading of their character folder would meet,
 // and which sounds the pet could never play, using the program's own reader, picture loader and
 // sound decoder.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The contact sheet: every picture of a character on one PNG, so its author can check the whole
 // set at a glance. Pet pictures (preview, standard, dead, the move rows, sleep and egg frames)

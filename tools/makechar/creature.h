@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pet itself, drawn from a pose so that every frame of every move is the same creature.
 #include <QImage>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A character's look: the species to draw, its colours and which props it uses. Read from the
 // look.txt that sits beside the character's pet.dat, so the palette can be tuned without a rebuild.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the characters that ship with Nestorby: every picture and sound is made here from the
 // look.txt beside each pet.dat, so the artwork lives in the repository as code and parameters.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pet's moves as pose sequences. Each row starts and ends close to the standing pose so the
 // program can blend from standing into any move and back.

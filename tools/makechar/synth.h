@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A tiny additive synthesiser: enough for chirps, jingles and whooshes, and fully deterministic.
 #include <QString>

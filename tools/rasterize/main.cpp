@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nestorby-rasterize IN.svg OUT.png WIDTH HEIGHT
 //
 // Renders an SVG onto a transparent WIDTH x HEIGHT canvas. The whole viewBox is stretched onto the

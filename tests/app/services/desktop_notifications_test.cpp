@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop notifications against a real message bus. Qt connects to the session bus once per
 // process, so each case runs in a child process of its own (a death test that must exit with 0),
 // with the bus it names. What a child prints once its case starts must be nothing at all, as the

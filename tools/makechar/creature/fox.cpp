@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fox kit: big head with pointed ears, a small round body and a plume of a tail.
 #include "creature/parts.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frog: one round body with two eye domes on top, stubby arms and splayed toes.
 #include "creature/parts.h"
 

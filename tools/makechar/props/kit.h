@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Nestorby team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every prop drawing shares: the 100 x 100 box it is drawn in, the ink and the shading.
 #include <QImage>

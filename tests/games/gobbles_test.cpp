@@ -24,7 +24,8 @@ struct GobblesGame : GrownPet {
 TEST(Gobbles, ArrowKeysSetTheDirectionOtherKeysKeepIt) {
     GobblesGame f;
     const std::pair<int, const char*> keys[] = {
-        {37, "Left"}, {38, "Up"}, {39, "Right"}, {40, "Down"}, {13, "Down"}, {65, "Down"}, {0, "Down"},
+        {Qt::Key_Left, "Left"}, {Qt::Key_Up, "Up"},     {Qt::Key_Right, "Right"}, {Qt::Key_Down, "Down"},
+        {Qt::Key_Return, "Down"}, {Qt::Key_A, "Down"}, {Qt::Key_F5, "Down"},
     };
     for (const auto& [code, dir] : keys) {
         f.g.Form_KeyDown(code);

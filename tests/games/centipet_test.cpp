@@ -1,4 +1,5 @@
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -369,10 +370,7 @@ TEST(Centipet, ExplosionsEndAfterTheirTimers) {
 // Plays Centipet from the happiness button (its third game).
 struct ZappedFromTheButton : ZapGame {
     void play(double firstShot, std::function<void(ZapFrm&)> game) {
-        random.push({drawFor(2, true), firstShot});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<ZapFrm&>(form)); });
-        pet().Happy_Click();
+        playFromButton(*this, &PetFrm::Happy_Click, {drawFor(2, true), firstShot}, std::move(game));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -162,10 +163,7 @@ TEST(Gobbles, RunningOffTheFieldLosesTheBitesAndGoesBackToTheCorner) {
 // game tick by tick.
 struct FedFromTheButton : GrownPet {
     void play(std::function<void(FeedFrm&)> game) {
-        random.push({drawFor(2, false)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<FeedFrm&>(form)); });
-        pet().Food_Click();
+        playFromButton(*this, &PetFrm::Food_Click, {drawFor(2, false)}, std::move(game));
     }
 };
 

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -163,10 +164,7 @@ TEST(Labyrinth, SetUpStartsInTheCornerFacingRightWithAFreshLayout) {
 // by the keys.
 struct MazeFromTheButton : GrownPet {
     void play(double layoutDraw, std::function<void(MazeFrm&)> game) {
-        random.push({drawFor(3, false), layoutDraw});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<MazeFrm&>(form)); });
-        pet().Health_Click();
+        playFromButton(*this, &PetFrm::Health_Click, {drawFor(3, false), layoutDraw}, std::move(game));
     }
 };
 

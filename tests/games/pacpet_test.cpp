@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -186,10 +187,7 @@ TEST(Pacpet, TheNextJumpComesAfter200To999Milliseconds) {
 // Plays Pacpet from the food button: the title card ends on its tick and the driver plays.
 struct FedFromTheButton : GrownPet {
     void play(std::function<void(PacFrm&)> game) {
-        random.push({drawFor(1, false)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<PacFrm&>(form)); });
-        pet().Food_Click();
+        playFromButton(*this, &PetFrm::Food_Click, {drawFor(1, false)}, std::move(game));
     }
 };
 

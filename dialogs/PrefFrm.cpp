@@ -99,10 +99,18 @@ void barChanged(Label& number, ScrollBar& moved, ScrollBar& min, ScrollBar& max)
 
 }  // namespace
 
-void PrefFrm::Smin_Change() { barChanged(SoundMin, Smin, Smin, Smax); }
-void PrefFrm::Smax_Change() { barChanged(SoundMax, Smax, Smin, Smax); }
-void PrefFrm::Amin_Change() { barChanged(AnimateMin, Amin, Amin, Amax); }
-void PrefFrm::Amax_Change() { barChanged(AnimateMax, Amax, Amin, Amax); }
+void PrefFrm::Smin_Change() {
+    barChanged(SoundMin, Smin, Smin, Smax);
+}
+void PrefFrm::Smax_Change() {
+    barChanged(SoundMax, Smax, Smin, Smax);
+}
+void PrefFrm::Amin_Change() {
+    barChanged(AnimateMin, Amin, Amin, Amax);
+}
+void PrefFrm::Amax_Change() {
+    barChanged(AnimateMax, Amax, Amin, Amax);
+}
 
 void PrefFrm::Command1_Click() {
     PetFrm& pet = app.petFrm();

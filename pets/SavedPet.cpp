@@ -87,8 +87,9 @@ void PetFrm::SaveIt(const QString& fileName) {
 void PetFrm::LoadPet_Click() {
     const bool wasAlive = Timer1.enabled();
     if (wasAlive) {
-        const MsgAnswer answer = services().dialogs.msgBox(tr("      Save current pet before loading a new one?"),
-                                                           MsgButtons::YesNoCancel, tr("Save First?"));
+        const MsgAnswer answer =
+            services().dialogs.msgBox(tr("      Save current pet before loading a new one?"),
+                                      MsgButtons::YesNoCancel, tr("Save First?"));
         if (answer == MsgAnswer::Yes)
             SavePet_Click();
         else if (answer != MsgAnswer::No)

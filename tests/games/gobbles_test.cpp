@@ -25,7 +25,7 @@ struct GobblesGame : GrownPet {
 TEST(Gobbles, ArrowKeysSetTheDirectionOtherKeysKeepIt) {
     GobblesGame f;
     const std::pair<int, const char*> keys[] = {
-        {Qt::Key_Left, "Left"}, {Qt::Key_Up, "Up"},     {Qt::Key_Right, "Right"}, {Qt::Key_Down, "Down"},
+        {Qt::Key_Left, "Left"},   {Qt::Key_Up, "Up"},  {Qt::Key_Right, "Right"}, {Qt::Key_Down, "Down"},
         {Qt::Key_Return, "Down"}, {Qt::Key_A, "Down"}, {Qt::Key_F5, "Down"},
     };
     for (const auto& [code, dir] : keys) {

@@ -64,9 +64,11 @@ TEST(Pacpet, EdgesStopThePetAndUpAndDownAreNeverWalled) {
         Image PacFrm::*facing;
     };
     const Case cases[] = {
-        {0, 0, kLeft, 0, 0, &PacFrm::N}, {4, 4, kRight, 4, 4, &PacFrm::N}, {2, 0, kUp, 2, 0, &PacFrm::N},
-        {3, 4, kDown, 3, 4, &PacFrm::N}, {1, 0, kDown, 1, 1, &PacFrm::S}, {1, 2, kUp, 1, 1, &PacFrm::N},
-        {2, 3, kDown, 2, 4, &PacFrm::S}, {4, 1, kUp, 4, 0, &PacFrm::N}, {3, 2, Qt::Key_A, 3, 2, &PacFrm::N},
+        {0, 0, kLeft, 0, 0, &PacFrm::N},     {4, 4, kRight, 4, 4, &PacFrm::N},
+        {2, 0, kUp, 2, 0, &PacFrm::N},       {3, 4, kDown, 3, 4, &PacFrm::N},
+        {1, 0, kDown, 1, 1, &PacFrm::S},     {1, 2, kUp, 1, 1, &PacFrm::N},
+        {2, 3, kDown, 2, 4, &PacFrm::S},     {4, 1, kUp, 4, 0, &PacFrm::N},
+        {3, 2, Qt::Key_A, 3, 2, &PacFrm::N},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.col << "," << c.row << " key " << c.key);
@@ -206,7 +208,7 @@ TEST(Pacpet, WalkingToTheThreeStartingPiecesWinsAndIsRewarded) {
         EXPECT_EQ(game.Pet.picture(), game.E.picture());
         // Starting cells (column, row): Food(0) 1,3; Food(1) 2,0; Food(2) 4,4.
         const int route[] = {kRight, kDown,  kDown, kDown,                 // 1,3
-                             kDown,  kRight, kUp,   kUp,   kUp,   kUp,    // 2,0
+                             kDown,  kRight, kUp,   kUp,   kUp,   kUp,     // 2,0
                              kRight, kRight, kDown, kDown, kDown, kDown};  // 4,4
         for (int key : route) {
             ASSERT_TRUE(game.visible());

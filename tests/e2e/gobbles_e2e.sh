@@ -29,12 +29,16 @@ still() { shot a "$1" && sleep 0.3 && shot b "$1" && same a b; }
 # moving WINDOW: whether the game changes twice running, 0.1 s apart: something keeps moving
 # (the first piece of food, laid once, cannot do that).
 moving() { shot a "$1" && sleep 0.1 && shot b "$1" && sleep 0.1 && shot c "$1" && ! same a b && ! same b c; }
-# on_top WINDOW: whether WINDOW lies above the main window (X lists the root's children
-# bottom first).
+# on_top WINDOW: whether WINDOW lies above the main window (xwininfo lists the root's children
+# top first).
 on_top() {
   xwininfo -root -children | awk -v m="$(printf '0x%x' "$main")" -v w="$(printf '0x%x' "$1")" \
-    '$1 == m {mi = NR} $1 == w {wi = NR} END {exit !(mi && wi > mi)}'
+    '$1 == m {mi = NR} $1 == w {wi = NR} END {exit !(wi && mi > wi)}'
 }
+
+# The age key hatches the egg at once, so that the care buttons take clicks.
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+xdotool key --window "$main" grave
 
 # ---- Food until the draw gives Gobbles; Whack and Pacpet are closed with their close buttons ----
 # Title cards: Whack 305x57, Pacpet 251x104, Gobbles 257x182. Game windows and close buttons:
@@ -44,8 +48,9 @@ for attempt in $(seq 25); do
   away
   xdotool mousemove "$food_x" "$food_y" click 1
   # Until the egg hatches, the care buttons take no clicks.
-  wait_other 3 "305x57|251x104|257x182" || continue
+  wait_other 3 "305x57|251x104|257x182" || { echo "click $attempt on Food: no title card"; continue; }
   card=$win_size
+  echo "click $attempt on Food: title card $card"
   on_top "$win" || fail "the $card title card came up below the main window"
   away
   xdotool key space  # any key ends the card

@@ -17,6 +17,7 @@ character="$(dirname "$program")/characters/Pepper"
 work=$(mktemp -d)
 cleanup() {
   cp "$work/pulse.log" "$artifacts/sound-server.log" 2>/dev/null
+  cp "$work/rec.raw" "$artifacts/sound-recording.raw" 2>/dev/null
   [ -n "${rec_pid:-}" ] && kill "$rec_pid" 2>/dev/null
   [ -n "${sound_server_pid:-}" ] && kill "$sound_server_pid" 2>/dev/null
   stop_display

@@ -264,14 +264,15 @@ bool PetFrm::Form_QueryUnload() {
     return false;
 }
 
-void PetFrm::Form_KeyDown(int keyCode) {
-    switch (keyCode) {
-    case 192:
+void PetFrm::Form_KeyDown(int key) {
+    switch (key) {
+    case Qt::Key_QuoteLeft:  // the key left of 1, shifted or not
+    case Qt::Key_AsciiTilde:
         if (Timer1.enabled()) Age.setCaption(str(age() + 1));
         break;
-    case 70: File_Click(); break;
-    case 72: Help_Click(); break;
-    case 65: About_Click(); break;
+    case Qt::Key_F: File_Click(); break;
+    case Qt::Key_H: Help_Click(); break;
+    case Qt::Key_A: About_Click(); break;
     default: break;
     }
 }
@@ -365,12 +366,12 @@ void PetFrm::Clos_Click() {
         services().modal.endProgram();
         return;
     }
-    const int answer = services().dialogs.msgBox(tr("               Save current pet before closing?"),
-                                                 vbYesNoCancel, tr("Save First?"));
-    if (answer == vbYes) {
+    const MsgAnswer answer = services().dialogs.msgBox(tr("               Save current pet before closing?"),
+                                                       MsgButtons::YesNoCancel, tr("Save First?"));
+    if (answer == MsgAnswer::Yes) {
         SavePet_Click();
         services().modal.endProgram();
-    } else if (answer == vbNo) {
+    } else if (answer == MsgAnswer::No) {
         services().modal.endProgram();
     }
 }

@@ -24,7 +24,7 @@ public:
     Image Clos{this};
     Image XUp{nullptr}, XDown{nullptr};
 
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Clos_Click();
     void Clos_MouseDown();
     void Clos_MouseUp();

@@ -41,7 +41,7 @@ void PetFrm::AboutPet_Click() {
 
 void PetFrm::Contents_Click() {
     if (!services().shell.open(services().appDir + QStringLiteral("/help.html")))
-        services().dialogs.msgBox(tr("Error Loading Help File"), vbOKOnly);
+        services().dialogs.msgBox(tr("Error Loading Help File"));
 }
 
 }  // namespace nb

@@ -88,26 +88,32 @@ PrefFrm::PrefFrm(Program& program) : Form(program.services, &program.petFrm()), 
     Amax.onChange = [this] { Amax_Change(); };
 }
 
-// Each change shows its number first and then keeps its minimum below its maximum; moving the
+namespace {
+
+// Each change shows its number first and then keeps the minimum below the maximum; moving the
 // other bar runs that bar's change in turn.
+void barChanged(Label& number, ScrollBar& moved, ScrollBar& min, ScrollBar& max) {
+    number.setCaption(str(moved.value()));
+    if (min.value() < max.value()) return;
+    if (&moved == &min)
+        max.setValue(min.value() + 1);
+    else
+        min.setValue(max.value() - 1);
+}
+
+}  // namespace
+
 void PrefFrm::Smin_Change() {
-    SoundMin.setCaption(str(Smin.value()));
-    if (Smin.value() >= Smax.value()) Smax.setValue(Smin.value() + 1);
+    barChanged(SoundMin, Smin, Smin, Smax);
 }
-
 void PrefFrm::Smax_Change() {
-    SoundMax.setCaption(str(Smax.value()));
-    if (Smin.value() >= Smax.value()) Smin.setValue(Smax.value() - 1);
+    barChanged(SoundMax, Smax, Smin, Smax);
 }
-
 void PrefFrm::Amin_Change() {
-    AnimateMin.setCaption(str(Amin.value()));
-    if (Amin.value() >= Amax.value()) Amax.setValue(Amin.value() + 1);
+    barChanged(AnimateMin, Amin, Amin, Amax);
 }
-
 void PrefFrm::Amax_Change() {
-    AnimateMax.setCaption(str(Amax.value()));
-    if (Amin.value() >= Amax.value()) Amin.setValue(Amax.value() - 1);
+    barChanged(AnimateMax, Amax, Amin, Amax);
 }
 
 void PrefFrm::Command1_Click() {

@@ -61,23 +61,30 @@ void PetFrm::Health_Click() {
 
 namespace {
 
-// The steps that every launch procedure shares: stop the pet, show the title card, set the game
-// up, play it, and let the pet live again.
-template <typename SetUp>
-void launchGame(PetFrm& pet, Form& game, Image& title, int cardWidth, int cardHeight, bool stopNeeds,
-                SetUp setUp) {
-    if (stopNeeds) pet.Timer2.setEnabled(false);
+// What sets one game's launch apart from the others', besides its window.
+struct GameLaunch {
+    Image frmSplash::*title;  // the title card's picture
+    int cardWidth, cardHeight;
+    bool stopNeeds;  // the needs stop too while the game is up
+};
+
+// Every launch procedure: stop the pet, show the title card, set the game up, play it, and let
+// the pet live again. `window` is the Program member that gives the game's window.
+template <auto window>
+void launchGame(PetFrm& pet, const GameLaunch& launch) {
+    auto& game = (pet.app.*window)();
+    if (launch.stopNeeds) pet.Timer2.setEnabled(false);
     pet.Timer3.setEnabled(false);
     pet.Timer4.setEnabled(false);
 
     frmSplash& card = pet.app.splash();
-    card.Pic.setPicture(title.picture());
-    card.setSize(cardWidth, cardHeight);
+    card.Pic.setPicture((card.*launch.title).picture());
+    card.setSize(launch.cardWidth, launch.cardHeight);
     card.Timer1.setEnabled(true);
     card.setTopmost();
     card.showModal();
 
-    setUp();
+    game.SetUp();
     game.setTopmost();
     game.showModal();
 
@@ -88,39 +95,14 @@ void launchGame(PetFrm& pet, Form& game, Image& title, int cardWidth, int cardHe
 
 }  // namespace
 
-void PetFrm::Gobbles() {
-    FeedFrm& game = app.feedFrm();
-    launchGame(*this, game, app.splash().Gobbles, 3855, 2730, false, [&] { game.SetUp(); });
-}
-
-void PetFrm::Pacpet() {
-    PacFrm& game = app.pacFrm();
-    launchGame(*this, game, app.splash().Pacpet, 3765, 1560, true, [&] { game.SetUp(); });
-}
-
-void PetFrm::Whack() {
-    WhackFrm& game = app.whackFrm();
-    launchGame(*this, game, app.splash().Whack, 4575, 855, true, [&] { game.SetUp(); });
-}
-
-void PetFrm::Maze() {
-    MazeFrm& game = app.mazeFrm();
-    launchGame(*this, game, app.splash().Labrynth, 3105, 2175, false, [&] { game.SetUp(); });
-}
-
-void PetFrm::Centipet() {
-    ZapFrm& game = app.zapFrm();
-    launchGame(*this, game, app.splash().Centipet, 3600, 1995, false, [&] { game.SetUp(); });
-}
-
-void PetFrm::Fly() {
-    FlyFrm& game = app.flyFrm();
-    launchGame(*this, game, app.splash().Dodge, 3870, 1455, false, [&] { game.SetUp(); });
-}
-
-void PetFrm::Memory() {
-    HuntFrm& game = app.huntFrm();
-    launchGame(*this, game, app.splash().Memory, 4740, 1890, false, [&] { game.SetUp(); });
-}
+// clang-format off
+void PetFrm::Gobbles()  { launchGame<&Program::feedFrm>(*this,  {&frmSplash::Gobbles,  3855, 2730, false}); }
+void PetFrm::Pacpet()   { launchGame<&Program::pacFrm>(*this,   {&frmSplash::Pacpet,   3765, 1560, true}); }
+void PetFrm::Whack()    { launchGame<&Program::whackFrm>(*this, {&frmSplash::Whack,    4575, 855,  true}); }
+void PetFrm::Maze()     { launchGame<&Program::mazeFrm>(*this,  {&frmSplash::Labrynth, 3105, 2175, false}); }
+void PetFrm::Centipet() { launchGame<&Program::zapFrm>(*this,   {&frmSplash::Centipet, 3600, 1995, false}); }
+void PetFrm::Fly()      { launchGame<&Program::flyFrm>(*this,   {&frmSplash::Dodge,    3870, 1455, false}); }
+void PetFrm::Memory()   { launchGame<&Program::huntFrm>(*this,  {&frmSplash::Memory,   4740, 1890, false}); }
+// clang-format on
 
 }  // namespace nb

@@ -22,7 +22,7 @@ public:
     Image Pic{this};
     Timer Timer1;
 
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Timer1_Timer();
     void Pic_Click();
     void EndCard();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/PetFrm.h"
+#include "life/Pauses.h"
 
 namespace nb {
 
@@ -16,8 +17,6 @@ const QString kDown = QStringLiteral("Down");
 const QString kUp = QStringLiteral("Up");
 constexpr int kRows[8] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int kTurningPause[6] = {250, 250, 500, 500, 1000, 1000};
-constexpr int kDrawTries = 64;
-constexpr long long kLongestPause = 24LL * 3600 * 1000;
 }  // namespace
 
 void PetFrm::ChooseRow() {
@@ -39,14 +38,8 @@ void PetFrm::IdlePause() {
     Random& random = services().random;
     long long w = 0;
     if (lo <= hi && hi >= 1) {
-        // Drawn again while below the shortest pause. A saved pet can bring settings for which
-        // that would take ages; after a few tries the pause is drawn within the range at once,
-        // which keeps every pause of the range equally likely.
-        int tries = 0;
-        do {
-            w = 1 + static_cast<long long>(random.rnd() * static_cast<double>(hi));
-        } while (w < lo && ++tries < kDrawTries);
-        if (w < lo) w = lo + static_cast<long long>(random.rnd() * static_cast<double>(hi - lo + 1));
+        // From 1 ms to the longest pause, both included, and never below the shortest.
+        w = drawPause(random, 1, hi + 1, lo);
     } else {
         // Settings out of order: a pause between the two bounds, drawn once, at least a second.
         const long long a = std::max(1000LL, std::min(lo, hi));

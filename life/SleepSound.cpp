@@ -10,13 +10,9 @@
 
 #include "app/PetFrm.h"
 #include "app/system/FileRead.h"
+#include "life/Pauses.h"
 
 namespace nb {
-
-namespace {
-constexpr int kDrawTries = 64;
-constexpr long long kLongestPause = 24LL * 3600 * 1000;
-}  // namespace
 
 QString PetFrm::AsleepTip() {
     return tr("Fatigue (Wake Up)");
@@ -62,17 +58,9 @@ void PetFrm::Timer4_Timer() {
     const long long lo = static_cast<long long>(Smin) * 1000;
     const long long hi = static_cast<long long>(Smax) * 1000;
     if (hi > lo) {
-        // As with the idle pause: a few tries, then a draw within the range.
-        long long w = 0;
-        int tries = 0;
-        do {
-            w = static_cast<long long>(random.rnd() * static_cast<double>(hi));
-            Timer4.setInterval(static_cast<int>(std::min(w, kLongestPause)));
-        } while (w < lo && ++tries < kDrawTries);
-        if (w < lo) {
-            w = lo + static_cast<long long>(random.rnd() * static_cast<double>(hi - lo));
-            Timer4.setInterval(static_cast<int>(std::min(w, kLongestPause)));
-        }
+        // From 0 up to, not including, the longest pause, and never below the shortest.
+        const long long w = drawPause(random, 0, hi, lo);
+        Timer4.setInterval(static_cast<int>(std::min(w, kLongestPause)));
     } else {
         // Settings out of order (a saved pet can bring them): the pause is the one value that
         // both allow, and never under a second.

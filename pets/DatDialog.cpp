@@ -146,7 +146,7 @@ void DatDialog::NoPetState() {
 
 void DatDialog::Load_Click() {
     if (Preview.picture() == NoPet.picture()) {
-        services().dialogs.msgBox(tr("There is no pet in this directory."), vbOKOnly);
+        services().dialogs.msgBox(tr("There is no pet in this directory."));
         return;
     }
     // A saved pet names its character's folder on one line of its file. Refused now, before
@@ -154,7 +154,7 @@ void DatDialog::Load_Click() {
     const QString folder = Dir1.path() + Slash;
     if (!SavedPetFile::carries(folder)) {
         const bool lineBreak = folder.contains(u'\n') || folder.contains(u'\r');
-        services().dialogs.msgBox(tr(lineBreak ? kFolderLineBreakText : kFolderQuoteAndCommaText), vbOKOnly);
+        services().dialogs.msgBox(tr(lineBreak ? kFolderLineBreakText : kFolderQuoteAndCommaText));
         return;
     }
     StatusBar& bar = app.statusBar();

@@ -27,7 +27,7 @@ NewName::NewName(Program& program) : Form(program.services, &program.petFrm()), 
     Nam.setAlignment(Qt::AlignCenter);
     Nam.setForeColor(rgb(0x0787B8));
     Nam.setFont({QStringLiteral("Times New Roman"), 18});
-    Nam.onKeyPress = [this](int keyAscii) { Nam_KeyPress(keyAscii); };
+    Nam.onKeyPress = [this](int key) { Nam_KeyPress(key); };
     Nam.setFocus();
 
     OK.setBounds(2280, 750, 630, 525);
@@ -41,8 +41,8 @@ bool NewName::Form_QueryUnload() {
     return true;
 }
 
-void NewName::Nam_KeyPress(int keyAscii) {
-    if (keyAscii == 13) OK_Click();
+void NewName::Nam_KeyPress(int key) {
+    if (key == Qt::Key_Return) OK_Click();
 }
 
 void NewName::OK_Click() {
@@ -51,7 +51,7 @@ void NewName::OK_Click() {
     if (name.isEmpty() || name == QStringLiteral("Nestorby")) return;
     // The saved pet file could not bring such a name back.
     if (!SavedPetFile::carries(name)) {
-        services().dialogs.msgBox(tr(kNameNotCarriedText), vbOKOnly);
+        services().dialogs.msgBox(tr(kNameNotCarriedText));
         return;
     }
     hide();

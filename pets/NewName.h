@@ -30,7 +30,7 @@ public:
     CommandButton OK{this, tr("OK")};
 
     bool Form_QueryUnload() override;
-    void Nam_KeyPress(int keyAscii);
+    void Nam_KeyPress(int key);
     void OK_Click();
 };
 

@@ -48,9 +48,9 @@ void PetFrm::SavePet_Click() {
         fileName = *chosen;
         if (fileName.right(4).toLower() != QStringLiteral(".pet")) fileName += QStringLiteral(".pet");
         if (fileHoldsAField(fileName)) {
-            const int answer = services().dialogs.msgBox(tr("          Overwrite existing file?"), vbYesNo,
-                                                         tr("Overwrite?"));
-            if (answer != vbYes) {
+            const MsgAnswer answer = services().dialogs.msgBox(tr("          Overwrite existing file?"),
+                                                               MsgButtons::YesNo, tr("Overwrite?"));
+            if (answer != MsgAnswer::Yes) {
                 SetTimers(true);
                 return;
             }
@@ -91,11 +91,12 @@ void PetFrm::SaveIt(const QString& fileName) {
 void PetFrm::LoadPet_Click() {
     const bool wasAlive = Timer1.enabled();
     if (wasAlive) {
-        const int answer = services().dialogs.msgBox(tr("      Save current pet before loading a new one?"),
-                                                     vbYesNoCancel, tr("Save First?"));
-        if (answer == vbYes)
+        const MsgAnswer answer =
+            services().dialogs.msgBox(tr("      Save current pet before loading a new one?"),
+                                      MsgButtons::YesNoCancel, tr("Save First?"));
+        if (answer == MsgAnswer::Yes)
             SavePet_Click();
-        else if (answer != vbNo)
+        else if (answer != MsgAnswer::No)
             return;
     }
     SetTimers(false);

@@ -25,15 +25,9 @@ fi
 
 "$here/scripts/deps.sh"
 build="$here/build-fuzz"
-# Tools that run during the build (artwork, characters) are built the same way; their own
-# leaks at exit are no finding.
-export ASAN_OPTIONS=detect_leaks=0
-if [ ! -f "$build/build.ninja" ]; then
-  flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNESTORBY_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-fi
+. "$here/scripts/sanitizers.sh"
+sanitized_build "$build" -fsanitize=fuzzer-no-link -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNESTORBY_FUZZ=ON
 cmake --build "$build" --target "fuzz_$target" -- -j"${JOBS:-$(nproc)}"
 
 corpus="$build/corpus/$target"
@@ -41,7 +35,6 @@ findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+sanitized_run
 exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
   -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$here/tests/fuzz/corpus/$target"

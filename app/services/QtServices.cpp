@@ -54,7 +54,7 @@ TimeOfDay QtClock::now() {
     return t;
 }
 
-int QtDialogs::msgBox(const QString& text, int buttons, const QString& title) {
+MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QStringLiteral("Nestorby") : title, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -63,30 +63,30 @@ int QtDialogs::msgBox(const QString& text, int buttons, const QString& title) {
     QAbstractButton* cancel = nullptr;
     QAbstractButton* ok = nullptr;
     switch (buttons) {
-        case vbYesNoCancel:
+        case MsgButtons::YesNoCancel:
             yes = box.addButton(QMessageBox::Yes);
             no = box.addButton(QMessageBox::No);
             cancel = box.addButton(QMessageBox::Cancel);
             box.setEscapeButton(cancel);
             break;
-        case vbYesNo:
+        case MsgButtons::YesNo:
             yes = box.addButton(QMessageBox::Yes);
             no = box.addButton(QMessageBox::No);
             box.setEscapeButton(no);
             break;
-        default:
+        case MsgButtons::Ok:
             ok = box.addButton(QMessageBox::Ok);
             box.setEscapeButton(ok);
             break;
     }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
-    if (clicked && clicked == yes) return vbYes;
-    if (clicked && clicked == no) return vbNo;
-    if (clicked && clicked == cancel) return vbCancel;
-    if (buttons == vbYesNoCancel) return vbCancel;
-    if (buttons == vbYesNo) return vbNo;
-    return vbOK;
+    if (clicked && clicked == yes) return MsgAnswer::Yes;
+    if (clicked && clicked == no) return MsgAnswer::No;
+    if (clicked && clicked == cancel) return MsgAnswer::Cancel;
+    if (buttons == MsgButtons::YesNoCancel) return MsgAnswer::Cancel;
+    if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+    return MsgAnswer::Ok;
 }
 
 QString qtFilter(const QString& filter) {

@@ -32,7 +32,7 @@ public:
 
 class QtDialogs : public Dialogs {
 public:
-    int msgBox(const QString& text, int buttons, const QString& title) override;
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
     std::optional<QString> openFile(Form* owner, const QString& filter, const QString& folder) override;
     std::optional<QString> saveFile(Form* owner, const QString& filter, const QString& folder) override;
     void popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) override;

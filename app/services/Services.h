@@ -33,15 +33,17 @@ public:
     virtual TimeOfDay now() = 0;
 };
 
-// Message box buttons and answers, numbered as the program's rules speak of them.
-enum MsgButtons { vbOKOnly = 0, vbYesNoCancel = 3, vbYesNo = 4 };
-enum MsgAnswer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+// The buttons a message box offers, and the one the user answered with.
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // An empty title gives the program's name.
-    virtual int msgBox(const QString& text, int buttons = vbOKOnly, const QString& title = {}) = 0;
+    // Closing the box without a button answers Cancel, or No where there is no Cancel.
+    virtual MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                             const QString& title = {}) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> openFile(Form* owner, const QString& filter, const QString& folder) = 0;
     virtual std::optional<QString> saveFile(Form* owner, const QString& filter, const QString& folder) = 0;

@@ -224,7 +224,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    form_.Form_KeyDown(keyCodeOf(event->key()));
+    form_.Form_KeyDown(event->key());
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -262,29 +262,6 @@ void FormWidget::changeEvent(QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
-
-int keyCodeOf(int key) {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 65 + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return 48 + (key - Qt::Key_0);
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_QuoteLeft:
-        case Qt::Key_AsciiTilde: return 192;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt: return 18;
-        default: return 0;
-    }
-}
 
 int buttonState(int b) {
     int state = 0;

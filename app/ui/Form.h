@@ -89,7 +89,7 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual bool Form_QueryUnload() { return false; }  // true cancels the close
-    virtual void Form_KeyDown(int keyCode) { (void)keyCode; }
+    virtual void Form_KeyDown(int key) { (void)key; }  // key: a Qt::Key
     virtual void Form_MouseMove(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_MouseDown(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_MouseUp(int button, int x, int y) { (void)button, (void)x, (void)y; }
@@ -130,9 +130,6 @@ private:
     friend class FormWidget;
 };
 
-// Maps a toolkit key to the program's key codes (13 Enter, 37-40 arrows, 65-90 letters, 192 the
-// key left of 1); 0 for keys without a code.
-int keyCodeOf(int qtKey);
 // The program's mouse button numbers: 1 left, 2 right, 4 middle, or-ed together.
 int buttonState(int qtButtons);
 

@@ -17,7 +17,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && box_.onKeyPress) {
-            box_.onKeyPress(13);
+            box_.onKeyPress(Qt::Key_Return);
             return;
         }
         QLineEdit::keyPressEvent(e);

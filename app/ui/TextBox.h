@@ -23,7 +23,7 @@ public:
     void setForeColor(const QColor& c);
     void setAlignment(Qt::Alignment a);
     void setFocus();
-    std::function<void(int keyCode)> onKeyPress;
+    std::function<void(int key)> onKeyPress;  // a Qt::Key; only Return for now
     QLineEdit* lineEdit() const { return edit_; }
 
 private:

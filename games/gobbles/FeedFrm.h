@@ -17,7 +17,7 @@ public:
     Label Label1{this};
     Image N{nullptr, true}, S{nullptr, true}, E{nullptr, true}, W{nullptr, true};
 
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Timer1_Timer();
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure

@@ -23,12 +23,12 @@ void FeedFrm::SetUp() {
     Pet.move(0, 0);
 }
 
-void FeedFrm::Form_KeyDown(int keyCode) {
-    switch (keyCode) {
-        case 37: Pet.setTag(QStringLiteral("Left")); break;
-        case 38: Pet.setTag(QStringLiteral("Up")); break;
-        case 39: Pet.setTag(QStringLiteral("Right")); break;
-        case 40: Pet.setTag(QStringLiteral("Down")); break;
+void FeedFrm::Form_KeyDown(int key) {
+    switch (key) {
+        case Qt::Key_Left: Pet.setTag(QStringLiteral("Left")); break;
+        case Qt::Key_Up: Pet.setTag(QStringLiteral("Up")); break;
+        case Qt::Key_Right: Pet.setTag(QStringLiteral("Right")); break;
+        case Qt::Key_Down: Pet.setTag(QStringLiteral("Down")); break;
         default: break;
     }
 }

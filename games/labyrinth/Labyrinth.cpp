@@ -61,22 +61,22 @@ void MazeFrm::Setups(const QString& v, const QString& h) {
     }
 }
 
-void MazeFrm::Form_KeyDown(int keyCode) {
+void MazeFrm::Form_KeyDown(int key) {
     const int c = Pet.left() / kCell, r = Pet.top() / kCell;
-    switch (keyCode) {
-        case 37:
+    switch (key) {
+        case Qt::Key_Left:
             if (c > 0 && !V(9 * r + c - 1).visible()) Pet.setLeft(Pet.left() - kCell);
             Pet.setPicture(W.picture());
             break;
-        case 39:
+        case Qt::Key_Right:
             if (c < kLastCell && !V(9 * r + c).visible()) Pet.setLeft(Pet.left() + kCell);
             Pet.setPicture(E.picture());
             break;
-        case 38:
+        case Qt::Key_Up:
             if (r > 0 && !H(9 * c + r - 1).visible()) Pet.setTop(Pet.top() - kCell);
             Pet.setPicture(N.picture());
             break;
-        case 40:
+        case Qt::Key_Down:
             if (r < kLastCell && !H(9 * c + r).visible()) Pet.setTop(Pet.top() + kCell);
             Pet.setPicture(S.picture());
             break;

@@ -15,7 +15,7 @@ public:
     ControlArray<Line> H, V;
     Image Pet{this};
 
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game
     void RandMaze();

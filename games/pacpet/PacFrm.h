@@ -17,7 +17,7 @@ public:
     Image Pet{this};
     ControlArray<Image> Food;
 
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Timer1_Timer();
     void Clos_Click() override;
     void SetUp();  // run by the launch procedure between the title card and the game

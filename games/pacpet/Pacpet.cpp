@@ -32,33 +32,33 @@ void PacFrm::SetUp() {
     Pet.move(0, 0);
 }
 
-void PacFrm::Form_KeyDown(int keyCode) {
+void PacFrm::Form_KeyDown(int key) {
     const int x = Pet.left();
     const int y = Pet.top();
     // The walls lie on column boundaries only: they close every sideways move in the middle rows
     // and one gap each in the top and bottom rows.
-    switch (keyCode) {
-        case 37:
+    switch (key) {
+        case Qt::Key_Left:
             if (!(x == 0 || (y == 0 && x == 2 * kCell) || inMiddleRow(y) ||
                   (y == kLastLine && x == 3 * kCell))) {
                 Pet.setLeft(x - kCell);
                 Pet.setPicture(W.picture());
             }
             break;
-        case 38:
+        case Qt::Key_Up:
             if (y != 0) {
                 Pet.setTop(y - kCell);
                 Pet.setPicture(N.picture());
             }
             break;
-        case 39:
+        case Qt::Key_Right:
             if (!(x == kLastLine || (y == 0 && x == kCell) || inMiddleRow(y) ||
                   (y == kLastLine && x == 2 * kCell))) {
                 Pet.setLeft(x + kCell);
                 Pet.setPicture(E.picture());
             }
             break;
-        case 40:
+        case Qt::Key_Down:
             if (y != kLastLine) {
                 Pet.setTop(y + kCell);
                 Pet.setPicture(S.picture());

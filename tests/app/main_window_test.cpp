@@ -50,10 +50,10 @@ TEST(MainWindow, MenuButtonsAndKeysPopUpMenusInTheSamePlace) {
     Fixture f;
     PetFrm& p = f.pet();
     p.File_Click();
-    p.Form_KeyDown(70);
+    p.Form_KeyDown(Qt::Key_F);
     p.Edit_Click();
     p.Help_Click();
-    p.Form_KeyDown(72);
+    p.Form_KeyDown(Qt::Key_H);
     ASSERT_EQ(f.dialogs.popups.size(), 5u);
     auto at = [&](int i) { return std::make_tuple(f.dialogs.popups[i].caption, f.dialogs.popups[i].x, f.dialogs.popups[i].y); };
     EXPECT_EQ(at(0), std::make_tuple(QString("File"), 5490 - 160, 600 + 300));
@@ -69,38 +69,38 @@ TEST(MainWindow, MenuButtonsAndKeysPopUpMenusInTheSamePlace) {
 TEST(MainWindow, AgeKeyOnlyForALivingPet) {
     Fixture f;
     PetFrm& p = f.pet();
-    p.Form_KeyDown(192);
+    p.Form_KeyDown(Qt::Key_QuoteLeft);
     EXPECT_EQ(p.Age.caption(), "0");
     p.Timer1.setEnabled(true);
     p.Age.setCaption("41");
-    p.Form_KeyDown(192);
+    p.Form_KeyDown(Qt::Key_QuoteLeft);
     EXPECT_EQ(p.Age.caption(), "42");
     p.Timer1.setEnabled(false);  // dead
-    p.Form_KeyDown(192);
+    p.Form_KeyDown(Qt::Key_AsciiTilde);  // the same key with Shift
     EXPECT_EQ(p.Age.caption(), "42");
 }
 
 TEST(MainWindow, ExitAsksOnlyWhileAPetLives) {
     struct Case {
         bool alive;
-        int answer;
+        std::optional<MsgAnswer> answer;
         bool ends;
     };
-    for (const Case& c : {Case{false, 0, true}, Case{true, vbNo, true}, Case{true, vbCancel, false},
-                          Case{true, vbYes, true}}) {
+    for (const Case& c : {Case{false, std::nullopt, true}, Case{true, MsgAnswer::No, true},
+                          Case{true, MsgAnswer::Cancel, false}, Case{true, MsgAnswer::Yes, true}}) {
         Fixture f;
         PetFrm& p = f.pet();
         if (c.alive) p.StartLife();
-        if (c.answer) f.dialogs.answers.push_back(c.answer);
+        if (c.answer) f.dialogs.answers.push_back(*c.answer);
         p.Clos_Click();
         EXPECT_EQ(f.modal.ended > 0, c.ends);
         EXPECT_EQ(f.dialogs.messages.size(), c.alive ? 1u : 0u);
         if (c.alive) {
             EXPECT_EQ(f.dialogs.messages[0].text, "               Save current pet before closing?");
             EXPECT_EQ(f.dialogs.messages[0].title, "Save First?");
-            EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNoCancel);
+            EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
         }
-        if (c.answer == vbCancel) EXPECT_TRUE(p.Timer1.enabled() && p.Timer3.enabled());
+        if (c.answer == MsgAnswer::Cancel) EXPECT_TRUE(p.Timer1.enabled() && p.Timer3.enabled());
     }
 }
 

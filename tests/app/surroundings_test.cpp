@@ -217,7 +217,7 @@ TEST(Surroundings, SaveAndLoadOpenInThePetsFolderMadeWhenFirstNeeded) {
 
     QDir(folder).removeRecursively();
     living.dialogs.files.push_back(std::nullopt);
-    living.dialogs.answers.push_back(vbNo);  // no saving before loading
+    living.dialogs.answers.push_back(MsgAnswer::No);  // no saving before loading
     living.pet().LoadPet_Click();
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(living.dialogs.fileFolders.back(), folder);

@@ -98,7 +98,7 @@ TEST(Translations, GermanMessagesTitlesAndSleepTips) {
     Fixture f;
     f.program->datDialog().Load_Click();  // no character in the folder shown
     f.pet().Timer1.setEnabled(true);
-    f.dialogs.answers = {vbCancel};
+    f.dialogs.answers = {MsgAnswer::Cancel};
     f.pet().Clos_Click();
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
     EXPECT_EQ(f.dialogs.messages[0].text, "In diesem Ordner ist kein Tier.");

@@ -130,7 +130,7 @@ TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
         } else {
             ASSERT_EQ(f.dialogs.messages.size(), 1u);
             EXPECT_EQ(f.dialogs.messages[0].text, "Error Loading Help File");
-            EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+            EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(f.dialogs.messages[0].title, "");
         }
     }

@@ -72,7 +72,10 @@ wait_for() {
 
 # start_sound_server FOLDER [PULSEAUDIO OPTIONS...]: a private PulseAudio server with one null
 # sink, nestorby_e2e, reachable only through FOLDER/run/pulse/native, where libpulse looks for
-# it (PULSE_RUNTIME_PATH); its log goes to FOLDER/pulse.log. Sets sound_server_pid.
+# it (PULSE_RUNTIME_PATH); its log goes to FOLDER/pulse.log. Sets sound_server_pid. The sink mixes
+# a new sound in after what it has already mixed, never over it (norewinds): a rewind would
+# replace what the sink's monitor has already recorded, and the monitor would miss the start
+# of the sound.
 start_sound_server() {
   local work=$1
   shift
@@ -85,7 +88,7 @@ start_sound_server() {
   pulseaudio -n --daemonize=no --system=no --exit-idle-time=-1 --use-pid-file=no --realtime=no \
     --high-priority=yes "$@" --log-target=file:"$work/pulse.log" \
     -L "module-native-protocol-unix socket=$PULSE_RUNTIME_PATH/native auth-anonymous=1" \
-    -L "module-null-sink sink_name=nestorby_e2e rate=44100 channels=2" &
+    -L "module-null-sink sink_name=nestorby_e2e rate=44100 channels=2 norewinds=1" &
   sound_server_pid=$!
   wait_seconds=15 wait_for pactl info || fail "the private sound server did not start: $(tail -3 "$work/pulse.log")"
 }

@@ -40,9 +40,14 @@ pet_shot "$work/egg.png"
 
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
-# Hatching comes at the next egg frame 0, within about 1.3 s; then moves follow idle pauses
-# of one to five seconds.
-sleep 1.6
+# Hatching comes at the next egg frame 0: the pet shows none of the egg's frames.
+hatched() {
+  pet_shot "$work/now.png" || return 1
+  for f in "$work"/egg-*.png; do cmp -s "$f" "$work/now.png" && return 1; done
+  return 0
+}
+wait_for hatched || fail "the egg did not hatch after the age key"
+# Moves follow idle pauses of one to five seconds.
 moving=$(distinct_frames pet 90)
 import -window root "$artifacts/newpet-hatched.png"
 echo "hatched: $moving distinct frames"

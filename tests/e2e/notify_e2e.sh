@@ -7,7 +7,8 @@
 # A neglected pet on a desktop with a notification server: a private session bus with Debian's
 # notification-daemon, and dbus-monitor watching the calls. A saved pet with every meter at its
 # floor is loaded through File > Load Pet and left alone for two life ticks: each tick sends one
-# warning that takes the place of the last one, with the minutes of neglect it has left.
+# warning, which the server shows and which takes the place of the last one. What the warnings
+# say is pinned by the unit tests.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -141,8 +142,6 @@ for c in (first, second):
     expect(c["icon"] == "io.github.nestorby.Nestorby", "icon %r" % c["icon"])
     expect(c["summary"] == "Pip is being neglected", "summary %r" % c["summary"])
 expect(first["replaces"] == "0", "the first replaced %r" % first["replaces"])
-expect(" 4 more of its minutes" in first["body"], "first body %r" % first["body"])
-expect(" 3 more of its minutes" in second["body"], "second body %r" % second["body"])
 expect(second["replaces"] == first["id"] and first["id"] != "0",
        "the second replaced %r, the first had id %r" % (second["replaces"], first["id"]))
 sys.exit(0 if ok else 1)

@@ -5,10 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sound on a real sound server: starts a private PulseAudio daemon with a null sink, records the
-# sink's monitor, makes a pet through the real chooser and puts it to sleep. Over 21 s every
-# snore must be heard, 2.4 s apart, each as long as its file; waking and sleeping again during a
-# snore must cut it for the new one; in Memory, a card's click sound plays whole; and between two
-# snores, the program holds no stream open on the server.
+# sink's monitor, makes a pet through the real chooser and puts it to sleep. The snores must be
+# heard whole, with no stream left open on the server between them; going back to bed during a
+# snore must cut it for the new one; and in Memory, a card's click sound plays whole. When the
+# sounds come is pinned by the unit tests; this run only hears what the server makes of them.
+#
+# Moments are marked by the recording's own length, never by the clock: a loaded machine may
+# drop part of a recording, which would set a clock and the recording apart.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
@@ -19,6 +22,7 @@ character="$(dirname "$program")/characters/Pepper"
 work=$(mktemp -d)
 cleanup() {
   cp "$work/pulse.log" "$artifacts/sound-server.log" 2>/dev/null
+  cp "$work/rec.raw" "$artifacts/sound-recording.raw" 2>/dev/null
   [ -n "${rec_pid:-}" ] && kill "$rec_pid" 2>/dev/null
   [ -n "${sound_server_pid:-}" ] && kill "$sound_server_pid" 2>/dev/null
   stop_display
@@ -28,24 +32,13 @@ trap cleanup EXIT
 start_sound_server "$work" --disable-shm=yes
 
 rate=16000
-parec --device=nestorby_e2e.monitor --raw --format=s16le --rate=$rate --channels=1 --latency-msec=20 \
+parec --device=nestorby_e2e.monitor --raw --format=s16le --rate=$rate --channels=1 --latency-msec=100 \
   >"$work/rec.raw" &
 rec_pid=$!
-rec_t0=${EPOCHREALTIME/./}
-# Seconds into the recording at this moment: from the recording's own growth, which lags the
-# clock by its buffering, so the smallest lag seen is closest to the truth.
-calibrate() {
-  local i t size best="" d
-  for i in 1 2 3 4 5; do
-    t=${EPOCHREALTIME/./}
-    size=$(stat -c %s "$work/rec.raw")
-    d=$((t - size * 1000000 / (2 * rate)))
-    [ -z "$best" ] || ((d < best)) && best=$d
-    sleep 0.1
-  done
-  rec_t0=$best
-}
-now_rec() { local t=${EPOCHREALTIME/./}; printf '%d.%06d' $(((t - rec_t0) / 1000000)) $(((t - rec_t0) % 1000000)); }
+# Seconds of recording so far.
+mark() { awk -v b="$(stat -c %s "$work/rec.raw")" -v r=$rate 'BEGIN {printf "%.3f", b / (2 * r)}'; }
+bursts_now() { cp "$work/rec.raw" "$work/partial.raw" && python3 "$here/bursts.py" bursts "$work/partial.raw"; }
+streams() { pactl list short sink-inputs | wc -l; }
 
 # The references: each file as the recording hears it, and its length as the analysis measures.
 reference() {
@@ -59,23 +52,20 @@ echo "snore ${snore_len} s, Memory card ${click_len} s"
 
 start_display
 start_program
-calibrate
 create_pet p Snorey
 
-main_geometry() {
-  read -r main_x main_y main_w main_h < <(xwininfo -id "$main" |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-}
-main_geometry
+read -r main_x main_y main_w main_h < <(xwininfo -id "$main" |
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
 # The care buttons lie 40 px apart in a row laid out from the window's right edge.
 button_y=$((main_y + 52))
 sleep_x=$((main_x + main_w - 188))
 happy_x=$((main_x + main_w - 148))
 button_shot() { import -window "$main" -crop "24x24+$((sleep_x - main_x - 12))+$((button_y - main_y - 12))" "$1" 2>/dev/null; }
+face_changed() { button_shot "$work/now.png" && ! cmp -s "$work/$1.png" "$work/now.png"; }
 
-# Hatch the egg at once with the age key, then put the pet to bed: the button's face must change.
-# The bed waits for the first needs tick, which brings a young pet's meters down to the middle:
-# a new pet's full rest meter would wake it there.
+# Hatch the egg at once with the age key, then put the pet to bed. The bed waits for the first
+# needs tick, which brings a young pet's meters down to the middle: a new pet's full rest meter
+# would wake it there.
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
 # The rest meter's height in pixels: the coloured pixels in its column below the buttons.
@@ -87,82 +77,62 @@ rest_px() {
 }
 rested() { local px; px=$(rest_px); ((px >= 80 && px <= 101)); }
 wait_seconds=12 wait_for rested || fail "the rest meter never came down to the middle after the pet was made"
-echo "rest meter $(rest_px) px"
 # The button's face with the mouse away, while the pet is awake.
-face_away() {
-  xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
-  sleep 0.2
-  button_shot "$1"
-  xdotool mousemove "$sleep_x" "$button_y"
-}
-face_away "$work/awake-face.png"
-# click_sleep: clicks Sleep and sets t_click; true when the button's face changed.
+xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
+sleep 0.2
+button_shot "$work/awake-face.png"
+# click_sleep: clicks Sleep; true once the button's face has changed.
 click_sleep() {
+  xdotool mousemove "$sleep_x" "$button_y"
   button_shot "$work/before.png"
   xdotool click 1
-  t_click=$(now_rec)
-  sleep 0.15
-  button_shot "$work/after.png"
-  ! cmp -s "$work/before.png" "$work/after.png"
+  wait_seconds=1 wait_for face_changed before
 }
-# A loaded machine may drop a little of the recording now and then; each timed step reads the
-# recording's clock afresh just before it.
-calibrate
 asleep=0
-for attempt in $(seq 12); do
+for _ in $(seq 12); do
+  # Until the egg hatches, the button takes no clicks.
   if click_sleep; then asleep=1; break; fi
-  echo "a click on Sleep at ${t_click} s changed nothing"
-  sleep 0.5  # the egg may not have hatched yet
 done
 ((asleep)) || fail "the Sleep button never took a click"
-t_sleep=$t_click
-echo "asleep at ${t_sleep} s"
+t_sleep=$(mark)
+echo "asleep at ${t_sleep} s of recording"
 import -window root "$artifacts/sound-asleep.png"
 
-# ---- 21 s of snoring ----
-bursts_now() { python3 "$here/bursts.py" bursts "$1"; }
-sleep 21
-calibrate
-# The next snore is due 2.4 s after the last one heard: wake during it, 0.1 s in, and go back to
-# bed half a second later (past the double-click time), which starts a new snore over it.
-cp "$work/rec.raw" "$work/partial.raw"
-last=$(bursts_now "$work/partial.raw" | awk '{s = $1} END {print s}')
-[ -n "$last" ] || fail "no sound at all was heard while the pet slept"
-# Between two snores nothing plays, and no stream may stay open on the server.
-quiet=$(awk -v l="$last" -v n="$(now_rec)" 'BEGIN {d = l + 1.75; while (d < n + 0.1) d += 2.4; print d}')
-until awk -v n="$(now_rec)" -v d="$quiet" 'BEGIN {exit !(n >= d)}'; do sleep 0.01; done
-open_streams=$(pactl list short sink-inputs | wc -l)
-echo "streams open between snores: $open_streams"
-due=$(awk -v l="$last" -v n="$(now_rec)" 'BEGIN {d = l + 2.4; while (d < n + 0.4) d += 2.4; print d}')
+# ---- snores, and no stream open between them ----
+# Three sounds heard to their end after going to bed: the first snore and two more.
+heard() { (($(bursts_now | awk -v t="$t_sleep" -v n="$(mark)" '$1 > t - 0.3 && $1 + $2 < n - 0.4' | wc -l) >= 3)); }
+wait_seconds=20 wait_for heard || fail "no three snores were heard within 20 s of going to bed"
+no_stream() { (($(streams) == 0)); }
+wait_seconds=5 wait_for no_stream || fail "$(streams) streams stayed open on the server between snores"
+
+# ---- a snore cut by the next ----
+# As a snore starts (the server tells of its new stream), wake the pet, and go back to bed 0.42 s
+# later (past the double-click time), both clicks from one xdotool: the new snore starts while
+# the first still plays.
 button_shot "$work/asleep.png"
-until awk -v n="$(now_rec)" -v d="$due" 'BEGIN {exit !(n >= d + 0.1)}'; do sleep 0.01; done
-xdotool click 1
-t_wake=$(now_rec)
-sleep 0.1
-button_shot "$work/awake.png"
-until awk -v n="$(now_rec)" -v d="$t_wake" 'BEGIN {exit !(n >= d + 0.5)}'; do sleep 0.01; done
-xdotool click 1
-t_again=$(now_rec)
-sleep 0.15
-button_shot "$work/again.png"
-cmp -s "$work/asleep.png" "$work/awake.png" && fail "Sleep did not wake the pet"
-cmp -s "$work/awake.png" "$work/again.png" && fail "Sleep did not put the pet back to bed half a second after waking it"
-echo "woken at ${t_wake} s, asleep again at ${t_again} s (snore due at ${due} s)"
-sleep 3
+coproc EVENTS { exec pactl subscribe; }
+started=0
+while read -r -t 5 -u "${EVENTS[0]}" event; do
+  [[ $event == *"'new' on sink-input"* ]] && started=1 && break
+done
+((started)) || fail "no snore started"
+xdotool click 1 sleep 0.42 click 1
+t_cut=$(mark)  # a little after the cut snore started, 0.42 s and more
+kill "$EVENTS_PID" 2>/dev/null
+asleep_again() { ! face_changed asleep; }
+wait_seconds=2 wait_for asleep_again || fail "Sleep did not wake the pet and put it back to bed"
+echo "snore cut at ${t_cut} s of recording"
 
 # ---- a game: Happy until the draw gives Memory (Dodge and Centipet are closed again) ----
-# Wake the pet, so that the care buttons work. (A full rest meter also works the Sleep button.)
-for attempt in $(seq 6); do
-  face_away "$work/face.png"
-  cmp -s "$work/face.png" "$work/awake-face.png" && break
-  xdotool click 1
-  sleep 0.5
-done
+# Wake the pet, so that the care buttons work.
+xdotool click 1
+xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
+awake() { button_shot "$work/now.png" && cmp -s "$work/awake-face.png" "$work/now.png"; }
+wait_for awake || fail "Sleep did not wake the pet for the games"
 # Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
 declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
 t_game=""
-calibrate
-for attempt in $(seq 20); do
+for _ in $(seq 20); do
   xdotool mousemove "$happy_x" "$button_y" click 1
   wait_other 4 "258x97|316x126|240x133" || fail "Happy showed no title card"
   card=$win_size
@@ -170,26 +140,24 @@ for attempt in $(seq 20); do
   xdotool key space
   wait_other 5 "216x326|251x251|227x341" || fail "no game window after the $card title card"
   echo "title card $card, game $win_size"
-  sleep 0.2  # the window takes clicks once it has been drawn
   if [ "$win_size" = 251x251 ]; then
-    # Memory: turning the middle card makes the click sound; nothing else follows one card. A
-    # click that reaches the window before it takes clicks turns nothing and is made again.
+    # Memory: turning the middle card makes the click sound; nothing else follows one card. The
+    # card's sound must stand apart from the title card's: nothing plays when it is turned.
     card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
+    turned() { card_shot "$work/card-after.png" && ! cmp -s "$work/card-before.png" "$work/card-after.png"; }
+    wait_for no_stream || fail "the title card's sound never ended"
+    sleep 0.35
     card_shot "$work/card-before.png"
-    # The title card's sound may have ended only a moment ago; the recording tells two sounds
-    # apart only with 0.3 s of quiet between them.
-    sleep 0.6
-    for try in 1 2 3; do
+    for _ in 1 2 3; do
+      # A click that reaches the window before it takes clicks turns nothing and is made again.
       xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
-      t_game=$(now_rec) game_len=$click_len game="the card in Memory"
-      sleep 0.3
-      card_shot "$work/card-after.png"
-      cp "$work/card-before.png" "$artifacts/sound-card-before.png"
-      cp "$work/card-after.png" "$artifacts/sound-card-after.png"
-      cmp -s "$work/card-before.png" "$work/card-after.png" || break
+      t_game=$(mark)
+      wait_seconds=1 wait_for turned && break
       echo "a click on the card at ${t_game} s turned nothing"
     done
-    sleep 0.45
+    cp "$work/card-before.png" "$artifacts/sound-card-before.png"
+    cp "$work/card-after.png" "$artifacts/sound-card-after.png"
+    wait_for no_stream || fail "the card's sound never ended"
     import -window root "$artifacts/sound-memory.png"
   fi
   if other_windows | grep -q "^$win "; then
@@ -199,74 +167,60 @@ for attempt in $(seq 20); do
     wait_for closed || fail "the close button did not close the $win_size game"
   fi
   [ -n "$t_game" ] && break
-  sleep 0.3
 done
 [ -n "$t_game" ] || fail "20 clicks on Happy never gave Memory"
-echo "$game at ${t_game} s"
+echo "the card in Memory at ${t_game} s of recording"
+# Quiet after the card's sound, so that the recording shows where it ends.
 sleep 0.5
 kill "$rec_pid" 2>/dev/null
 wait "$rec_pid" 2>/dev/null
 rec_pid=""
 
 # ---- what the recording holds ----
-bursts_now "$work/rec.raw" >"$work/bursts.txt"
+python3 "$here/bursts.py" bursts "$work/rec.raw" >"$work/bursts.txt"
 cp "$work/bursts.txt" "$artifacts/sound-bursts.txt"
-check() {
-  python3 - "$work/bursts.txt" "$snore_len" "$game_len" "$t_sleep" "$t_wake" "$t_again" "$t_game" "$game" <<'EOF'
+result=$(python3 - "$work/bursts.txt" "$snore_len" "$click_len" "$t_sleep" "$t_cut" "$t_game" <<'EOF'
 import sys
 bursts = [tuple(map(float, l.split())) for l in open(sys.argv[1])]
-snore, game_len, t_sleep, t_wake, t_again, t_game = map(float, sys.argv[2:8])
-what = sys.argv[8]
+snore, click, t_sleep, t_cut, t_game = map(float, sys.argv[2:7])
 TOL = 0.08  # seconds a sound's measured length may differ from its file's
+LAG = 0.5   # how far the recording's length may trail the sound heard at a mark
 bad = []
 def whole(b, length, what, tol=TOL):
     if abs(b[1] - length) > tol:
         bad.append(f"{what} at {b[0]:.2f} s lasted {b[1]:.2f} s, its file {length:.2f} s")
 
-# Snores, from going to bed to waking. The first may run on from a sound the pet was making
-# (cut by it), so only its being there counts.
-if not [b for b in bursts if b[0] <= t_sleep + 0.6 and b[0] + b[1] >= t_sleep + 0.3]:
-    bad.append("no snore right after going to bed")
-sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_wake]
-if len(sleeping) < 8:
-    bad.append(f"{len(sleeping)} sounds in {t_wake - t_sleep:.1f} s of sleep after the first, 8 or more expected")
-if sleeping and abs(sleeping[0][0] - t_sleep - 2.4) > 0.6:
-    bad.append(f"the second snore came at {sleeping[0][0]:.2f} s, 2.4 s after going to bed at {t_sleep:.2f} s expected")
-for a, b in zip(sleeping, sleeping[1:]):
-    if abs(b[0] - a[0] - 2.4) > 0.25:
-        bad.append(f"sounds at {a[0]:.2f} and {b[0]:.2f} s while asleep, 2.4 s apart expected")
+# Snores while the pet slept: every one whole but the first, which may run on from a sound the
+# pet was making.
+sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_cut - 1.5]
+if len(sleeping) < 2:
+    bad.append(f"{len(sleeping)} whole snores heard while the pet slept, 2 or more expected")
 for b in sleeping:
     whole(b, snore, "a snore")
 
-# The snore playing when the pet woke: cut by the new one that going back to bed started. The
-# two run together into one sound, as long as the cut part plus one whole snore.
-cut = [b for b in bursts if b[0] < t_wake < b[0] + b[1] + 0.05]
+# The snore that going back to bed cut: it runs together with the new one into one sound, as
+# long as the cut part plus one whole snore.
+cut = [b for b in bursts if t_cut - 1.5 <= b[0] <= t_cut + LAG]
 if not cut:
-    bad.append(f"no snore was playing at {t_wake:.2f} s when the pet woke")
+    bad.append(f"no snore started at {t_cut:.2f} s")
 else:
     a = cut[0]
     played = a[1] - snore
     if not 0.3 <= played <= snore - 0.2:
         bad.append(f"the snore at {a[0]:.2f} s lasted {a[1]:.2f} s: not one cut snore and a whole one")
     print(f"CUT {a[0]:.3f} {played:.3f}")
-    after = [b for b in bursts if a[0] + a[1] + 0.6 < b[0] < a[0] + a[1] + 1.3]
-    if not after:
-        bad.append("no snore 2.4 s after going back to bed")
-    else:
-        whole(after[0], snore, "the next snore")
 
 # The game: the click's sound, whole, and nothing else meanwhile.
-game = [b for b in bursts if t_game - 0.3 <= b[0] <= t_game + 0.9]
+game = [b for b in bursts if t_game - 0.3 <= b[0] <= t_game + LAG + 0.4]
 if len(game) != 1:
-    bad.append(f"{len(game)} sounds after {what} at {t_game:.2f} s, one expected")
+    bad.append(f"{len(game)} sounds after the card in Memory at {t_game:.2f} s, one expected")
 else:
-    whole(game[0], game_len, what, 0.04)  # a short click: a closer match
+    whole(game[0], click, "the card in Memory", 0.04)  # a short click: a closer match
 for line in bad:
     print("BAD " + line)
 sys.exit(1 if bad else 0)
 EOF
-}
-result=$(check)
+)
 status=$?
 echo "$result"
 ((status == 0)) || fail "the recording does not hold every sound whole (see sound-bursts.txt)"
@@ -279,6 +233,4 @@ span=$(awk -v l="$snore_len" -v p="$cut_played" 'BEGIN {print l - p}')
 read -r score _ < <(python3 "$here/bursts.py" alone "$work/rec.raw" "$work/soundsleep.raw" "$at" --span "$span")
 echo "new snore over the cut one matches the file alone by $score"
 awk -v s="$score" 'BEGIN {exit !(s >= 0.9)}' || fail "the old snore went on under the new one (match $score)"
-
-[ "$open_streams" -eq 0 ] || fail "$open_streams streams stayed open on the server while nothing played"
 echo PASS

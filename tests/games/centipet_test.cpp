@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -373,10 +374,7 @@ TEST(Centipet, ExplosionsEndAfterTheirTimers) {
 // Plays Centipet from the happiness button (its third game).
 struct ZappedFromTheButton : ZapGame {
     void play(double firstShot, std::function<void(ZapFrm&)> game) {
-        random.push({drawFor(2, true), firstShot});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<ZapFrm&>(form)); });
-        pet().Happy_Click();
+        playFromButton(*this, &PetFrm::Happy_Click, {drawFor(2, true), firstShot}, std::move(game));
     }
 };
 

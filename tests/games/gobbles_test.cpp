@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -28,7 +29,8 @@ struct GobblesGame : GrownPet {
 TEST(Gobbles, ArrowKeysSetTheDirectionOtherKeysKeepIt) {
     GobblesGame f;
     const std::pair<int, const char*> keys[] = {
-        {37, "Left"}, {38, "Up"}, {39, "Right"}, {40, "Down"}, {13, "Down"}, {65, "Down"}, {0, "Down"},
+        {Qt::Key_Left, "Left"},   {Qt::Key_Up, "Up"},  {Qt::Key_Right, "Right"}, {Qt::Key_Down, "Down"},
+        {Qt::Key_Return, "Down"}, {Qt::Key_A, "Down"}, {Qt::Key_F5, "Down"},
     };
     for (const auto& [code, dir] : keys) {
         f.g.Form_KeyDown(code);
@@ -165,10 +167,7 @@ TEST(Gobbles, RunningOffTheFieldLosesTheBitesAndGoesBackToTheCorner) {
 // game tick by tick.
 struct FedFromTheButton : GrownPet {
     void play(std::function<void(FeedFrm&)> game) {
-        random.push({drawFor(2, false)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<FeedFrm&>(form)); });
-        pet().Food_Click();
+        playFromButton(*this, &PetFrm::Food_Click, {drawFor(2, false)}, std::move(game));
     }
 };
 

@@ -6,11 +6,12 @@
 #include <optional>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kLeft = Qt::Key_Left, kUp = Qt::Key_Up, kRight = Qt::Key_Right, kDown = Qt::Key_Down;
 
 // A Labyrinth game set up as its launch does, with the layout drawn by a scripted number.
 struct MazeGame : GrownPet {
@@ -140,7 +141,7 @@ TEST(Labyrinth, OtherKeysChangeNothing) {
     ASSERT_TRUE(f.loaded);
     f.petIn(3, 5);
     f.g.Pet.setPicture(f.g.N.picture());
-    for (int key : {0, 13, 32, 36, 41, 65, 98}) {
+    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Home), int(Qt::Key_PageUp), int(Qt::Key_A), int(Qt::Key_F5)}) {
         f.g.Form_KeyDown(key);
         EXPECT_EQ(f.cell(), std::make_pair(3, 5)) << key;
         EXPECT_EQ(f.g.Pet.picture(), f.g.N.picture()) << key;
@@ -167,10 +168,7 @@ TEST(Labyrinth, SetUpStartsInTheCornerFacingRightWithAFreshLayout) {
 // by the keys.
 struct MazeFromTheButton : GrownPet {
     void play(double layoutDraw, std::function<void(MazeFrm&)> game) {
-        random.push({drawFor(3, false), layoutDraw});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<MazeFrm&>(form)); });
-        pet().Health_Click();
+        playFromButton(*this, &PetFrm::Health_Click, {drawFor(3, false), layoutDraw}, std::move(game));
     }
 };
 
@@ -185,7 +183,7 @@ TEST(Labyrinth, StandingInTheGoalAfterAnyKeyEndsTheGameAndIsRewarded) {
     const GoalCase cases[] = {
         {"down into the goal", 9, 8, kDown, true},
         {"wall before the goal, then the close button", 8, 9, kRight, false},
-        {"any key in the goal", 9, 9, 65, true},
+        {"any key in the goal", 9, 9, Qt::Key_A, true},
     };
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -137,10 +138,7 @@ TEST(Memory, ATurnEndsHalfASecondAfterItsSecondCardOrTheOddCardAlone) {
 // the game.
 struct MemoryFromTheButton : GrownPet {
     void play(int layout, std::function<void(HuntFrm&)> game) {
-        random.push({drawFor(1, true), drawForLayout(layout)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<HuntFrm&>(form)); });
-        pet().Happy_Click();
+        playFromButton(*this, &PetFrm::Happy_Click, {drawFor(1, true), drawForLayout(layout)}, std::move(game));
     }
     static void turn(HuntFrm& g, int i) {
         g.Food_MouseDown(i, 1, 0, 0);

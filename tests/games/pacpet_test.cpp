@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
 constexpr int kCell = 675;
+constexpr int kLeft = Qt::Key_Left, kUp = Qt::Key_Up, kRight = Qt::Key_Right, kDown = Qt::Key_Down;
 
 // A Pacpet game set up as its launch does, played by calling its handlers.
 struct PacpetGame : GrownPet {
@@ -45,13 +47,13 @@ TEST(Pacpet, SidewaysMovesCrossOnlyTheOpenGaps) {
             f.clearField();
             f.petAt(c, row);
             f.g.Pet.setPicture(f.g.N.picture());
-            f.g.Form_KeyDown(39);
+            f.g.Form_KeyDown(kRight);
             EXPECT_EQ(f.petCell(), std::make_pair(open ? c + 1 : c, row));
             EXPECT_EQ(f.g.Pet.picture(), (open ? f.g.E : f.g.N).picture());  // a blocked move does not turn
 
             f.petAt(c + 1, row);
             f.g.Pet.setPicture(f.g.S.picture());
-            f.g.Form_KeyDown(37);
+            f.g.Form_KeyDown(kLeft);
             EXPECT_EQ(f.petCell(), std::make_pair(open ? c : c + 1, row));
             EXPECT_EQ(f.g.Pet.picture(), (open ? f.g.W : f.g.S).picture());
             EXPECT_TRUE(f.sound.played.isEmpty());
@@ -66,9 +68,11 @@ TEST(Pacpet, EdgesStopThePetAndUpAndDownAreNeverWalled) {
         Image PacFrm::*facing;
     };
     const Case cases[] = {
-        {0, 0, 37, 0, 0, &PacFrm::N}, {4, 4, 39, 4, 4, &PacFrm::N}, {2, 0, 38, 2, 0, &PacFrm::N},
-        {3, 4, 40, 3, 4, &PacFrm::N}, {1, 0, 40, 1, 1, &PacFrm::S}, {1, 2, 38, 1, 1, &PacFrm::N},
-        {2, 3, 40, 2, 4, &PacFrm::S}, {4, 1, 38, 4, 0, &PacFrm::N}, {3, 2, 65, 3, 2, &PacFrm::N},
+        {0, 0, kLeft, 0, 0, &PacFrm::N},     {4, 4, kRight, 4, 4, &PacFrm::N},
+        {2, 0, kUp, 2, 0, &PacFrm::N},       {3, 4, kDown, 3, 4, &PacFrm::N},
+        {1, 0, kDown, 1, 1, &PacFrm::S},     {1, 2, kUp, 1, 1, &PacFrm::N},
+        {2, 3, kDown, 2, 4, &PacFrm::S},     {4, 1, kUp, 4, 0, &PacFrm::N},
+        {3, 2, Qt::Key_A, 3, 2, &PacFrm::N},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.col << "," << c.row << " key " << c.key);
@@ -92,7 +96,7 @@ TEST(Pacpet, EveryCellCanBeReachedFromTheStart) {
     while (!todo.empty()) {
         const auto [col, row] = todo.back();
         todo.pop_back();
-        for (int key = 37; key <= 40; ++key) {
+        for (int key : {kLeft, kUp, kRight, kDown}) {
             f.petAt(col, row);
             f.g.Form_KeyDown(key);
             if (seen.insert(f.petCell()).second) todo.push_back(f.petCell());
@@ -118,7 +122,7 @@ TEST(Pacpet, AnyKeyEatsEveryVisiblePieceOnThePetsCell) {
     f.foodAt(0, 2, 2);
     f.foodAt(1, 2, 2, false);  // already eaten: never counts again
     f.foodAt(2, 2, 2);
-    f.g.Form_KeyDown(37);  // walled: the pet stays, and eats all the same
+    f.g.Form_KeyDown(kLeft);  // walled: the pet stays, and eats all the same
     EXPECT_FALSE(f.g.Food(0).visible());
     EXPECT_FALSE(f.g.Food(2).visible());
     EXPECT_EQ(f.sound.played, (QStringList{f.gulp(), f.gulp(), f.yay()}));
@@ -131,7 +135,7 @@ TEST(Pacpet, FoodNextToThePetOrUnderItsOldCellIsNotEaten) {
     f.foodAt(0, 2, 0);  // where the pet was
     f.foodAt(1, 3, 1);  // diagonal to where it goes
     f.foodAt(2, 4, 4);
-    f.g.Form_KeyDown(39);
+    f.g.Form_KeyDown(kRight);
     EXPECT_EQ(f.petCell(), std::make_pair(3, 0));
     for (int i = 0; i <= 2; ++i) EXPECT_TRUE(f.g.Food(i).visible()) << i;
     EXPECT_TRUE(f.sound.played.isEmpty());
@@ -170,7 +174,7 @@ TEST(Pacpet, EveryPieceJumpsOnEachTickEatenOrNot) {
     // Food(2) landed on the pet: the jump does not eat it, the next key press does.
     EXPECT_TRUE(f.g.Food(2).visible());
     EXPECT_TRUE(f.sound.played.isEmpty());
-    f.g.Form_KeyDown(13);
+    f.g.Form_KeyDown(Qt::Key_Return);
     EXPECT_FALSE(f.g.Food(2).visible());
     EXPECT_EQ(f.sound.played, QStringList{f.gulp()});
 }
@@ -189,10 +193,7 @@ TEST(Pacpet, TheNextJumpComesAfter200To999Milliseconds) {
 // Plays Pacpet from the food button: the title card ends on its tick and the driver plays.
 struct FedFromTheButton : GrownPet {
     void play(std::function<void(PacFrm&)> game) {
-        random.push({drawFor(1, false)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<PacFrm&>(form)); });
-        pet().Food_Click();
+        playFromButton(*this, &PetFrm::Food_Click, {drawFor(1, false)}, std::move(game));
     }
 };
 
@@ -210,9 +211,9 @@ TEST(Pacpet, WalkingToTheThreeStartingPiecesWinsAndIsRewarded) {
         EXPECT_EQ(std::make_pair(game.Pet.left(), game.Pet.top()), std::make_pair(0, 0));
         EXPECT_EQ(game.Pet.picture(), game.E.picture());
         // Starting cells (column, row): Food(0) 1,3; Food(1) 2,0; Food(2) 4,4.
-        const int route[] = {39, 40, 40, 40,           // 1,3
-                             40, 39, 38, 38, 38, 38,   // 2,0
-                             39, 39, 40, 40, 40, 40};  // 4,4
+        const int route[] = {kRight, kDown,  kDown, kDown,                 // 1,3
+                             kDown,  kRight, kUp,   kUp,   kUp,   kUp,     // 2,0
+                             kRight, kRight, kDown, kDown, kDown, kDown};  // 4,4
         for (int key : route) {
             ASSERT_TRUE(game.visible());
             game.Form_KeyDown(key);
@@ -232,7 +233,7 @@ TEST(Pacpet, CloseButtonForfeitsTheReward) {
     ASSERT_TRUE(f.loaded);
     f.pet().Hungry.setHeight(1000);
     f.play([&](PacFrm& game) {
-        game.Form_KeyDown(39);
+        game.Form_KeyDown(kRight);
         game.Clos_Click();
     });
     PacFrm& g = f.program->pacFrm();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -166,10 +167,7 @@ TEST(Whack, TheHolesLieBeneathTheFoodAndTheScoreShows) {
 // Plays Whack from the food button: the title card ends on its tick and the driver plays.
 struct FedFromTheButton : GrownPet {
     void play(std::function<void(WhackFrm&)> game) {
-        random.push({drawFor(180, false)});
-        modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        modal.push([game](Form& form) { game(static_cast<WhackFrm&>(form)); });
-        pet().Food_Click();
+        playFromButton(*this, &PetFrm::Food_Click, {drawFor(180, false)}, std::move(game));
     }
 };
 

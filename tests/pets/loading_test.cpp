@@ -102,7 +102,7 @@ TEST(Loading, MissingFrameStopsPartWayAndKeepsTheRest) {
     EXPECT_FALSE(f.loaded);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_EQ(f.dialogs.messages[0].text, kError);
-    EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+    EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(f.program->datDialog().Load.tag(), "False");
     EXPECT_EQ(f.program->statusBar().Progress.width(), 0);
     // Done before the failure stays done; the rest keeps the old character.

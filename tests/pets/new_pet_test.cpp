@@ -49,7 +49,7 @@ struct NewPet : Fixture {
         modal.push([name](Form& form) {
             NewName& dialog = static_cast<NewName&>(form);
             dialog.Nam.setText(name);
-            dialog.Nam_KeyPress(13);
+            dialog.Nam_KeyPress(Qt::Key_Return);
         });
     }
 
@@ -104,7 +104,7 @@ TEST(Chooser, FolderWithoutACharacterShowsNoPetAndCreateRefuses) {
         d.Load_Click();
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
         EXPECT_EQ(f.dialogs.messages[0].text, kNoPetMessage);
-        EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
         EXPECT_TRUE(f.modal.shown.empty());  // no loading started
     }
 }
@@ -413,7 +413,7 @@ TEST(NewPetFlow, RefusesAFolderASavedPetCouldNotName) {
         EXPECT_TRUE(openAfterRefusal);
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
         EXPECT_EQ(f.dialogs.messages[0].text, c.refusal);
-        EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
         EXPECT_EQ(f.modal.shown.size(), 2u);  // the first loading and the chooser: no other
         // The old pet as it was, living.
         EXPECT_EQ(p.PetsName.caption(), "Old");
@@ -449,10 +449,10 @@ TEST(NameDialog, AcceptsOnlyARealName) {
         dialog.show();
         dialog.Nam.setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(dialog.Nam.text(), c.kept);
-        dialog.Nam_KeyPress(65);  // any other key only types
+        dialog.Nam_KeyPress(Qt::Key_A);  // any other key only types
         ASSERT_TRUE(dialog.visible());
         if (c.byEnter)
-            dialog.Nam_KeyPress(13);
+            dialog.Nam_KeyPress(Qt::Key_Return);
         else
             dialog.OK_Click();
         EXPECT_EQ(dialog.visible(), !c.accepted);
@@ -487,7 +487,7 @@ TEST(NameDialog, RefusesNamesASavedPetCannotHold) {
         } else {
             ASSERT_EQ(f.dialogs.messages.size(), 1u);
             EXPECT_EQ(f.dialogs.messages[0].text, kNameNotCarried);
-            EXPECT_EQ(f.dialogs.messages[0].buttons, vbOKOnly);
+            EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(dialog.Nam.text(), c.typed);  // kept for the user to mend
         }
         dialog.hide();

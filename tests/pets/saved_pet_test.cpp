@@ -220,16 +220,16 @@ TEST(SavePet, ExtensionRule) {
 TEST(SavePet, OverwriteQuestionAndItsAnswers) {
     struct Case {
         const char* existing;
-        std::optional<int> answer;  // none: no question is expected
+        std::optional<MsgAnswer> answer;  // none: no question is expected
         bool overwritten;
     };
     const Case cases[] = {
-        {"Old\r\n", vbYes, true},
-        {"Old\r\n", vbNo, false},
+        {"Old\r\n", MsgAnswer::Yes, true},
+        {"Old\r\n", MsgAnswer::No, false},
         {"", std::nullopt, true},  // an empty file counts as no file
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.existing << "\" " << c.answer.value_or(0));
+        SCOPED_TRACE(testing::Message() << '"' << c.existing << "\" " << (c.answer ? int(*c.answer) : -1));
         PetFiles f;
         f.live();
         const QString target = f.path(QStringLiteral("rex.pet"));
@@ -240,7 +240,7 @@ TEST(SavePet, OverwriteQuestionAndItsAnswers) {
         if (c.answer) {
             ASSERT_EQ(f.dialogs.messages.size(), 1u);
             EXPECT_EQ(f.dialogs.messages[0].text, "          Overwrite existing file?");
-            EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNo);
+            EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::YesNo);
             EXPECT_EQ(f.dialogs.messages[0].title, "Overwrite?");
         } else {
             EXPECT_TRUE(f.dialogs.messages.empty());
@@ -295,7 +295,7 @@ TEST(SavePet, UnwritableTargetKeepsTheOldFileAndSaysSo) {
         {"an old file whose name leaves no room beside it", longName,
          [&](PetFiles& f) {
              writeFile(f.path(longName), "Old\r\n");
-             f.dialogs.answers.push_back(vbYes);
+             f.dialogs.answers.push_back(MsgAnswer::Yes);
          },
          [&](PetFiles& f) { EXPECT_EQ(readFile(f.path(longName)), "Old\r\n"); }},
     };
@@ -307,7 +307,7 @@ TEST(SavePet, UnwritableTargetKeepsTheOldFileAndSaysSo) {
         f.save(f.path(c.chosen));
         ASSERT_FALSE(f.dialogs.messages.empty());
         EXPECT_EQ(f.dialogs.messages.back().text, kSaveFailed);
-        EXPECT_EQ(f.dialogs.messages.back().buttons, vbOKOnly);
+        EXPECT_EQ(f.dialogs.messages.back().buttons, MsgButtons::Ok);
         c.intact(f);
         EXPECT_EQ(f.timers(), kRunning);
     }
@@ -321,7 +321,7 @@ void expectFailedSaveKeepsTheOldFile(PetFiles& f, const QString& folder, const s
     const QByteArray old = petFile(whiskers(f.character));
     writeFile(target, old);
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    f.dialogs.answers.push_back(vbYes);  // overwrite
+    f.dialogs.answers.push_back(MsgAnswer::Yes);  // overwrite
     refuse();
     f.save(target);
     allow();
@@ -369,7 +369,7 @@ TEST(SavePet, FullDiskKeepsTheOldFile) {
         },
         [&] { QFile::remove(disk + QStringLiteral("/filler")); });
     // With room again, the same save goes through.
-    f.dialogs.answers.push_back(vbYes);
+    f.dialogs.answers.push_back(MsgAnswer::Yes);
     f.save(disk + QStringLiteral("/rex.pet"));
     EXPECT_TRUE(readFile(disk + QStringLiteral("/rex.pet")).startsWith("Rex\r\n12\r\n"));
     EXPECT_EQ(umount(QFile::encodeName(disk).constData()), 0);
@@ -419,7 +419,7 @@ TEST(SavePet, SuccessfulSaveRemovesItsOwnLeftoversOnly) {
 TEST(SavePet, ExitOffersToSaveFirst) {
     PetFiles f;
     f.live();
-    f.dialogs.answers.push_back(vbYes);
+    f.dialogs.answers.push_back(MsgAnswer::Yes);
     f.dialogs.files.push_back(f.path(QStringLiteral("goodbye")));
     f.pet().Clos_Click();
     EXPECT_TRUE(readFile(f.path(QStringLiteral("goodbye.pet"))).startsWith("Rex\r\n"));
@@ -433,13 +433,13 @@ QStringList whiskers(const QString& character) {
 
 TEST(LoadPet, SaveFirstQuestion) {
     struct Case {
-        int answer;
+        MsgAnswer answer;
         bool saves;
         bool loads;
     };
-    const Case cases[] = {{vbCancel, false, false}, {vbNo, false, true}, {vbYes, true, true}};
+    const Case cases[] = {{MsgAnswer::Cancel, false, false}, {MsgAnswer::No, false, true}, {MsgAnswer::Yes, true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(int(c.answer));
         PetFiles f;
         f.live();
         writeFile(f.path(QStringLiteral("whiskers.pet")), petFile(whiskers(f.character)));
@@ -450,7 +450,7 @@ TEST(LoadPet, SaveFirstQuestion) {
 
         ASSERT_FALSE(f.dialogs.messages.empty());
         EXPECT_EQ(f.dialogs.messages[0].text, kSaveFirst);
-        EXPECT_EQ(f.dialogs.messages[0].buttons, vbYesNoCancel);
+        EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
         EXPECT_EQ(f.dialogs.messages[0].title, "Save First?");
         EXPECT_EQ(QFile::exists(f.path(QStringLiteral("rex.pet"))), c.saves);
         EXPECT_EQ(f.pet().PetsName.caption(), c.loads ? "Whiskers" : "Rex");
@@ -467,7 +467,7 @@ TEST(LoadPet, CancelledOpenDialogLeavesThePetAsItWas) {
         PetFiles f;
         if (alive) {
             f.live();
-            f.dialogs.answers.push_back(vbNo);
+            f.dialogs.answers.push_back(MsgAnswer::No);
         }
         f.dialogs.files.push_back(std::nullopt);
         f.pet().LoadPet_Click();
@@ -522,10 +522,10 @@ TEST(LoadPet, UnreadableFilesLeaveThePetAsItWas) {
         PetFiles f;
         f.live();
         const QString chosen = c.make(f);
-        f.dialogs.answers.push_back(vbNo);
+        f.dialogs.answers.push_back(MsgAnswer::No);
         f.load(chosen);
         EXPECT_EQ(f.messageTexts(), (kSaveFirst + u'|' + kLoadFailed).toStdString());
-        EXPECT_EQ(f.dialogs.messages.back().buttons, vbOKOnly);
+        EXPECT_EQ(f.dialogs.messages.back().buttons, MsgButtons::Ok);
         EXPECT_FALSE(f.loadingRan());
         EXPECT_EQ(f.pet().PetsName.caption(), "Rex");
         EXPECT_EQ(f.prefs(), PetValues{}.prefs);
@@ -611,7 +611,7 @@ TEST(LoadPet, FailedCharacterLoadingBringsNothingToLife) {
     writeCharacter(f.path(QStringLiteral("Broken")), {.skip = {QStringLiteral("c3.png")}});
     QStringList lines = whiskers(f.path(QStringLiteral("Broken/")));
     writeFile(f.path(QStringLiteral("broken.pet")), petFile(lines));
-    f.dialogs.answers.push_back(vbNo);
+    f.dialogs.answers.push_back(MsgAnswer::No);
     f.load(f.path(QStringLiteral("broken.pet")));
 
     PetFrm& p = f.pet();

@@ -30,10 +30,10 @@ double FakeRandom::rnd() {
     return v;
 }
 
-int FakeDialogs::msgBox(const QString& text, int buttons, const QString& title) {
+MsgAnswer FakeDialogs::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
     messages.push_back({text, buttons, title});
-    if (answers.empty()) return buttons == vbOKOnly ? vbOK : buttons == vbYesNo ? vbYes : vbYes;
-    const int a = answers.front();
+    if (answers.empty()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Yes;
+    const MsgAnswer a = answers.front();
     answers.pop_front();
     return a;
 }

@@ -40,19 +40,19 @@ public:
 
 struct ShownMessage {
     QString text;
-    int buttons;
+    MsgButtons buttons;
     QString title;
 };
 
 class FakeDialogs : public Dialogs {
 public:
-    int msgBox(const QString& text, int buttons, const QString& title) override;
+    MsgAnswer msgBox(const QString& text, MsgButtons buttons, const QString& title) override;
     std::optional<QString> openFile(Form* owner, const QString& filter, const QString& folder) override;
     std::optional<QString> saveFile(Form* owner, const QString& filter, const QString& folder) override;
     void popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) override;
 
     std::vector<ShownMessage> messages;
-    std::deque<int> answers;  // message box answers; an empty queue answers OK / the first button
+    std::deque<MsgAnswer> answers;  // message box answers; an empty queue answers OK / the first button
     std::deque<std::optional<QString>> files;  // file dialog results; nullopt is a cancel
     QStringList fileFilters, fileFolders;
     struct Popup {

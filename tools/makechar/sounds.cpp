@@ -33,34 +33,30 @@ Voice voiceOf(const Look& look)
 
 Tone note(const Voice& v, double start, double dur, double f0, double f1, double amp = 0.5)
 {
-    Tone t;
-    t.start = start;
-    t.dur = dur;
-    t.f0 = f0;
-    t.f1 = f1;
-    t.amp = amp;
-    t.shape = v.shape;
-    t.plop = v.plop;
-    t.attack = std::min(0.015, dur / 4);
-    t.release = std::min(0.05, dur / 3);
-    return t;
+    return {.start = start,
+            .dur = dur,
+            .f0 = f0,
+            .f1 = f1,
+            .amp = amp,
+            .attack = std::min(0.015, dur / 4),
+            .release = std::min(0.05, dur / 3),
+            .plop = v.plop,
+            .shape = v.shape};
 }
 
 void breath(Buffer& b, const Voice& v, double start, double dur, double centre, quint64 seed)
 {
     if (v.breath <= 0)
         return;
-    Noise n;
-    n.start = start;
-    n.dur = dur;
-    n.amp = v.breath;
-    n.lowHz = centre;
-    n.highHz = centre * 1.2;
-    n.q = 0.5;
-    n.attack = 0.01;
-    n.release = dur / 2;
-    n.seed = seed;
-    b.add(n);
+    b.add(Noise{.start = start,
+                .dur = dur,
+                .amp = v.breath,
+                .attack = 0.01,
+                .release = dur / 2,
+                .lowHz = centre,
+                .highHz = centre * 1.2,
+                .q = 0.5,
+                .seed = seed});
 }
 
 using Maker = std::function<void(Buffer&, const Voice&)>;
@@ -77,28 +73,16 @@ const std::vector<SoundDef>& sounds()
         {"soundegg", 0.75,
          [](Buffer& b, const Voice& v) {
              // Three little shell cracks, then a tiny chime as the pet appears.
-             for (int i = 0; i < 3; ++i) {
-                 Noise n;
-                 n.start = 0.02 + i * 0.11;
-                 n.dur = 0.05;
-                 n.amp = 0.45;
-                 n.lowHz = (1800 + 500 * i) * v.k;
-                 n.highHz = (1200 + 400 * i) * v.k;
-                 n.q = 0.4;
-                 n.attack = 0.002;
-                 n.decay = 0.015;
-                 n.seed = 10 + i + quint64(v.p);
-                 b.add(n);
-             }
+             for (int i = 0; i < 3; ++i)
+                 b.add(Noise{.start = 0.02 + i * 0.11, .dur = 0.05, .amp = 0.45, .attack = 0.002,
+                             .lowHz = (1800 + 500 * i) * v.k, .highHz = (1200 + 400 * i) * v.k, .q = 0.4,
+                             .decay = 0.015, .seed = 10 + i + quint64(v.p)});
              // A rising sparkle of three bell notes: the pet is out.
              const double steps[] = {2.0, 2.52, 3.0};
              for (int i = 0; i < 3; ++i) {
-                 Tone t = note(v, 0.36 + i * 0.08, 0.3, v.p * steps[i] * v.k, v.p * steps[i] * v.k, 0.5);
-                 t.shape = Shape::Bell;
-                 t.plop = 0;
-                 t.attack = 0.004;
-                 t.decay = 0.12;
-                 b.add(t);
+                 const double f = v.p * steps[i] * v.k;
+                 b.add(Tone{.start = 0.36 + i * 0.08, .dur = 0.3, .f0 = f, .f1 = f, .amp = 0.5, .attack = 0.004,
+                            .release = 0.05, .decay = 0.12, .shape = Shape::Bell});
              }
          }},
         {"sound1", 0.25, [](Buffer& b, const Voice& v) { b.add(note(v, 0, 0.22, v.p, v.p * 1.6)); }},
@@ -175,184 +159,68 @@ const std::vector<SoundDef>& sounds()
         {"soundsleep", 1.45,
          [](Buffer& b, const Voice& v) {
              // Snore in, whistle out.
-             Noise in;
-             in.start = 0.02;
-             in.dur = 0.75;
-             in.amp = 0.55;
-             in.cutoff = 500;
-             in.attack = 0.3;
-             in.release = 0.2;
-             in.seed = 33;
-             b.add(in);
-             Tone rumble;
-             rumble.start = 0.05;
-             rumble.dur = 0.7;
-             rumble.f0 = v.frog ? 80 : 110;
-             rumble.f1 = rumble.f0 * 1.1;
-             rumble.amp = 0.45;
-             rumble.attack = 0.3;
-             rumble.release = 0.2;
-             rumble.tremHz = 24;
-             rumble.tremDepth = 0.8;
-             rumble.shape = Shape::Reed;
-             b.add(rumble);
-             Tone out;
-             out.start = 0.85;
-             out.dur = 0.55;
-             out.f0 = v.p * 2.2;
-             out.f1 = v.p * 1.5;
-             out.amp = 0.18;
-             out.attack = 0.1;
-             out.release = 0.25;
-             b.add(out);
-             Noise air;
-             air.start = 0.85;
-             air.dur = 0.55;
-             air.amp = 0.2;
-             air.cutoff = 1500;
-             air.attack = 0.1;
-             air.release = 0.3;
-             air.seed = 34;
-             b.add(air);
+             b.add(Noise{.start = 0.02, .dur = 0.75, .amp = 0.55, .attack = 0.3, .release = 0.2, .cutoff = 500,
+                         .seed = 33});
+             const double hum = v.frog ? 80 : 110;
+             b.add(Tone{.start = 0.05, .dur = 0.7, .f0 = hum, .f1 = hum * 1.1, .amp = 0.45, .attack = 0.3,
+                        .release = 0.2, .tremHz = 24, .tremDepth = 0.8, .shape = Shape::Reed});
+             b.add(Tone{.start = 0.85, .dur = 0.55, .f0 = v.p * 2.2, .f1 = v.p * 1.5, .amp = 0.18, .attack = 0.1,
+                        .release = 0.25});
+             b.add(Noise{.start = 0.85, .dur = 0.55, .amp = 0.2, .attack = 0.1, .release = 0.3, .cutoff = 1500,
+                         .seed = 34});
          }},
         {"soundwhack", 0.28,
          [](Buffer& b, const Voice& v) {
-             Tone t;
-             t.start = 0.005;
-             t.dur = 0.26;
-             t.f0 = 190 * v.k;
-             t.f1 = 55 * v.k;
-             t.amp = 0.9;
-             t.attack = 0.002;
-             t.release = 0.06;
-             t.decay = 0.07;
-             b.add(t);
-             Noise n;
-             n.start = 0.005;
-             n.dur = 0.06;
-             n.amp = 0.7;
-             n.cutoff = 2500;
-             n.attack = 0.001;
-             n.decay = 0.015;
-             n.seed = 40;
-             b.add(n);
+             b.add(Tone{.start = 0.005, .dur = 0.26, .f0 = 190 * v.k, .f1 = 55 * v.k, .amp = 0.9, .attack = 0.002,
+                        .release = 0.06, .decay = 0.07});
+             b.add(Noise{.start = 0.005, .dur = 0.06, .amp = 0.7, .attack = 0.001, .cutoff = 2500, .decay = 0.015,
+                         .seed = 40});
          }},
         {"soundyes", 0.75,
          [](Buffer& b, const Voice& v) {
              const double notes[] = {523.25, 659.26, 783.99, 1046.5};
-             for (int i = 0; i < 4; ++i) {
-                 Tone t;
-                 t.start = i * 0.1;
-                 t.dur = i == 3 ? 0.4 : 0.2;
-                 t.f0 = t.f1 = notes[i] * v.k;
-                 t.amp = 0.4;
-                 t.attack = 0.004;
-                 t.release = 0.08;
-                 t.decay = i == 3 ? 0.2 : 0.09;
-                 t.shape = v.frog ? Shape::Round : Shape::Bell;
-                 b.add(t);
-             }
+             for (int i = 0; i < 4; ++i)
+                 b.add(Tone{.start = i * 0.1, .dur = i == 3 ? 0.4 : 0.2, .f0 = notes[i] * v.k, .f1 = notes[i] * v.k,
+                            .amp = 0.4, .attack = 0.004, .release = 0.08, .decay = i == 3 ? 0.2 : 0.09,
+                            .shape = v.frog ? Shape::Round : Shape::Bell});
          }},
         {"soundno", 1.1,
          [](Buffer& b, const Voice& v) {
              // "Wah, wah, waaah": three steps down, the last one sagging with a slow wobble.
              const double notes[] = {392.0, 369.99, 349.23};
              for (int i = 0; i < 3; ++i) {
-                 Tone t;
-                 t.start = i * 0.26;
-                 t.dur = i == 2 ? 0.55 : 0.24;
-                 t.f0 = notes[i] * v.k;
-                 t.f1 = i == 2 ? notes[i] * v.k * 0.85 : notes[i] * v.k * 0.97;
-                 t.amp = 0.45;
-                 t.attack = 0.02;
-                 t.release = i == 2 ? 0.2 : 0.06;
-                 t.shape = v.frog ? Shape::Round : Shape::Reed;
-                 if (i == 2) {
-                     t.vibHz = 5;
-                     t.vibSemis = 0.4;
-                 }
-                 b.add(t);
+                 const bool last = i == 2;
+                 b.add(Tone{.start = i * 0.26, .dur = last ? 0.55 : 0.24, .f0 = notes[i] * v.k,
+                            .f1 = last ? notes[i] * v.k * 0.85 : notes[i] * v.k * 0.97, .amp = 0.45, .attack = 0.02,
+                            .release = last ? 0.2 : 0.06, .vibHz = last ? 5.0 : 0.0, .vibSemis = last ? 0.4 : 0.0,
+                            .shape = v.frog ? Shape::Round : Shape::Reed});
              }
          }},
         {"soundzap", 0.3,
          [](Buffer& b, const Voice& v) {
-             Tone t;
-             t.dur = 0.27;
-             t.f0 = 1800 * v.k;
-             t.f1 = 220 * v.k;
-             t.amp = 0.5;
-             t.attack = 0.003;
-             t.release = 0.06;
-             t.shape = Shape::Reed;
-             t.vibHz = 30;
-             t.vibSemis = 0.7;
-             b.add(t);
+             b.add(Tone{.dur = 0.27, .f0 = 1800 * v.k, .f1 = 220 * v.k, .amp = 0.5, .attack = 0.003, .release = 0.06,
+                        .vibHz = 30, .vibSemis = 0.7, .shape = Shape::Reed});
          }},
         {"soundgulp", 0.42,
          [](Buffer& b, const Voice& v) {
-             Tone t;
-             t.dur = 0.2;
-             t.f0 = 220 * v.k;
-             t.f1 = 95 * v.k;
-             t.amp = 0.6;
-             t.attack = 0.01;
-             t.release = 0.05;
-             t.shape = Shape::Round;
-             b.add(t);
-             Tone pop;
-             pop.start = 0.24;
-             pop.dur = 0.12;
-             pop.f0 = 300 * v.k;
-             pop.f1 = 700 * v.k;
-             pop.amp = 0.45;
-             pop.attack = 0.005;
-             pop.release = 0.05;
-             b.add(pop);
+             b.add(Tone{.dur = 0.2, .f0 = 220 * v.k, .f1 = 95 * v.k, .amp = 0.6, .attack = 0.01, .release = 0.05,
+                        .shape = Shape::Round});
+             b.add(Tone{.start = 0.24, .dur = 0.12, .f0 = 300 * v.k, .f1 = 700 * v.k, .amp = 0.45, .attack = 0.005,
+                        .release = 0.05});
          }},
         {"soundclick", 0.13,
          [](Buffer& b, const Voice& v) {
-             Tone t;
-             t.start = 0.005;
-             t.dur = 0.11;
-             t.f0 = t.f1 = 1250 * v.k;
-             t.amp = 0.7;
-             t.attack = 0.001;
-             t.release = 0.03;
-             t.decay = 0.025;
-             t.shape = Shape::Bell;
-             b.add(t);
-             Noise n;
-             n.start = 0.005;
-             n.dur = 0.01;
-             n.amp = 0.3;
-             n.cutoff = 5000;
-             n.attack = 0.0005;
-             n.release = 0.005;
-             n.seed = 50;
-             b.add(n);
+             b.add(Tone{.start = 0.005, .dur = 0.11, .f0 = 1250 * v.k, .f1 = 1250 * v.k, .amp = 0.7, .attack = 0.001,
+                        .release = 0.03, .decay = 0.025, .shape = Shape::Bell});
+             b.add(Noise{.start = 0.005, .dur = 0.01, .amp = 0.3, .attack = 0.0005, .release = 0.005, .cutoff = 5000,
+                         .seed = 50});
          }},
         {"soundfly", 0.65,
          [](Buffer& b, const Voice& v) {
-             Noise n;
-             n.start = 0.01;
-             n.dur = 0.62;
-             n.amp = 0.8;
-             n.lowHz = 350 * v.k;
-             n.highHz = 2600 * v.k;
-             n.q = 0.35;
-             n.attack = 0.2;
-             n.release = 0.3;
-             n.seed = 60;
-             b.add(n);
-             Tone t;
-             t.start = 0.05;
-             t.dur = 0.55;
-             t.f0 = 300 * v.k;
-             t.f1 = 900 * v.k;
-             t.amp = 0.12;
-             t.attack = 0.15;
-             t.release = 0.25;
-             b.add(t);
+             b.add(Noise{.start = 0.01, .dur = 0.62, .amp = 0.8, .attack = 0.2, .release = 0.3, .lowHz = 350 * v.k,
+                         .highHz = 2600 * v.k, .q = 0.35, .seed = 60});
+             b.add(Tone{.start = 0.05, .dur = 0.55, .f0 = 300 * v.k, .f1 = 900 * v.k, .amp = 0.12, .attack = 0.15,
+                        .release = 0.25});
          }},
     };
     return defs;

@@ -182,12 +182,7 @@ void jelly(QPainter& p, double lw)
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(37, 52), 1.5, 1.5);
     p.drawEllipse(QPointF(61, 52), 1.5, 1.5);
-    p.setPen(outlinePen(kInk, lw * 0.7));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath m;
-    m.moveTo(44, 66);
-    m.quadTo(50, 71, 56, 66);
-    p.drawPath(m);
+    smile(p, QPointF(44, 66), QPointF(50, 71), QPointF(56, 66), lw * 0.7);
 }
 
 void hay(QPainter& p, double lw)

@@ -49,12 +49,7 @@ void mushroom(QPainter& p, double lw)
     p.setBrush(kInk);
     p.drawEllipse(QPointF(45, 72), 2.4, 3.2);
     p.drawEllipse(QPointF(55, 72), 2.4, 3.2);
-    p.setPen(outlinePen(kInk, lw * 0.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath m;
-    m.moveTo(46, 79);
-    m.quadTo(50, 82, 54, 79);
-    p.drawPath(m);
+    smile(p, QPointF(46, 79), QPointF(50, 82), QPointF(54, 79), lw * 0.6);
 }
 
 void ball(QPainter& p, double lw, const QColor& c)
@@ -121,12 +116,7 @@ void starItem(QPainter& p, double lw)
     p.setBrush(QColor(0xff, 0x8a, 0x8a, 160));
     p.drawEllipse(QPointF(35, 62), 4, 2.5);
     p.drawEllipse(QPointF(65, 62), 4, 2.5);
-    p.setPen(outlinePen(kInk, lw * 0.6));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath m;
-    m.moveTo(45, 62);
-    m.quadTo(50, 67, 55, 62);
-    p.drawPath(m);
+    smile(p, QPointF(45, 62), QPointF(50, 67), QPointF(55, 62), lw * 0.6);
 }
 
 void acorn(QPainter& p, double lw)

@@ -67,6 +67,16 @@ inline void leaf(QPainter& p, QPointF base, QPointF tip, double width, double lw
 }
 
 inline void shine(QPainter& p, QPointF c, double rx, double ry, double a = 0.7) { gloss(p, c, rx, ry, a); }
+// A little smiling mouth in ink, from `from` to `to`, sagging towards `low`.
+inline void smile(QPainter& p, QPointF from, QPointF low, QPointF to, double width)
+{
+    p.setPen(outlinePen(kInk, width));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath m;
+    m.moveTo(from);
+    m.quadTo(low, to);
+    p.drawPath(m);
+}
 
 // The treats and toys, each drawn into the box with outline width lw.
 void strawberry(QPainter& p, double lw);

@@ -24,9 +24,10 @@
 namespace nb::test {
 namespace {
 
-// The widget that holds the keyboard, once the window's activation has arrived.
+// The widget that holds the keyboard, once the window's activation has arrived. A wait that runs
+// out is not an error here: the caller compares what it gets and reports the wrong widget.
 QWidget* keyboardOnceShown(QWidget* expected) {
-    QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 2000);
+    (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 2000);
     return QApplication::focusWidget();
 }
 

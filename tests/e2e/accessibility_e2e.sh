@@ -52,9 +52,7 @@ lang=${LANG:-C}
 lang=${lang%%.*}
 shot=accessibility
 case "$lang" in C | POSIX | en_*) lang=en ;; *) shot="$shot-$lang" ;; esac
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$artifacts/$shot.log" 2>&1 &
-app_pid=$!
-wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$shot"
 import -window root "$artifacts/$shot.png"
 
 # The reader script waits for the program to appear on the bus and its window to fill in.

@@ -33,7 +33,10 @@ start_display() {
   for tries in $(seq 40); do
     n=$((200 + (RANDOM + $$) % 400))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a server resets whenever its last client leaves (xdpyinfo below, a bus launcher
+    # that sets its address on the root window), and a program that connects during the reset
+    # is refused; Qt then aborts.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$n"
     for _ in $(seq 100); do
@@ -95,6 +98,11 @@ start_sound_server() {
 
 fail() {
   echo "FAIL: $*" >&2
+  # A program that has ended without being told to says why, if anything, in its log.
+  if [ -n "${app_pid:-}" ] && ! kill -0 "$app_pid" 2>/dev/null && [ -s "${app_log:-}" ]; then
+    echo "The program has ended. It printed:" >&2
+    tail -c 800 "$app_log" >&2
+  fi
   import -window root "$artifacts/failure-$(basename "$0" .sh).png" 2>/dev/null
   exit 1
 }
@@ -142,17 +150,21 @@ wait_other() {
   return 1
 }
 
-# Starts the program and waits for its main window; sets $main. Fails at once when the program
-# or the display ends first.
+# start_program [LOG]: starts the program and waits for its main window; sets $main. What the
+# program prints goes to $artifacts/LOG.log (by default named after the script). Fails at once,
+# with what the program printed, when the program or the display ends first.
 start_program() {
-  local log=$artifacts/$(basename "$0" .sh).log
-  "$program" >"$log" 2>&1 &
+  app_log=$artifacts/${1:-$(basename "$0" .sh)}.log
+  "$program" >"$app_log" 2>&1 &
   app_pid=$!
   # A machine busy building may take a while to start a program.
   local end=$((SECONDS + 30))
   main=
   while [ -z "$main" ]; do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its main window mapped: $(head -c 400 "$log")"
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      wait "$app_pid"
+      fail "the program ended (exit status $?) before its main window mapped"
+    fi
     [ -z "${xvfb_pid:-}" ] || kill -0 "$xvfb_pid" 2>/dev/null || fail "the display ended before the main window mapped"
     [ $SECONDS -lt $end ] || fail "the main window did not map"
     sleep 0.05

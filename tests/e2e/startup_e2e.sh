@@ -20,12 +20,10 @@ shot=startup
 case "${LANG:-C}" in C | C.* | POSIX | en_*) ;; *) shot="$shot-${LANG%%.*}" ;; esac
 
 start=$(date +%s%N)
-"$program" >"$artifacts/$shot.log" 2>&1 &
-app_pid=$!
-wait_seconds=30 wait_for xdotool search --onlyvisible --name '^Nestorby$' || fail "the main window did not map"
+start_program "$shot"
 mapped=$(date +%s%N)
 echo "window mapped $(( (mapped - start) / 1000000 )) ms after launch"
-win=$(xdotool search --onlyvisible --name '^Nestorby$' | head -n 1)
+win=$main
 
 size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 expected="$((451 * scale))x$((272 * scale))"

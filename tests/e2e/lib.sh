@@ -98,7 +98,7 @@ start_sound_server() {
 
 fail() {
   echo "FAIL: $*" >&2
-  # A program that has ended without being told to says why, if anything, in its log.
+  # A program that is no longer running may have said why in its log.
   if [ -n "${app_pid:-}" ] && ! kill -0 "$app_pid" 2>/dev/null && [ -s "${app_log:-}" ]; then
     echo "The program has ended. It printed:" >&2
     tail -c 800 "$app_log" >&2

@@ -86,7 +86,7 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     bool Form_QueryUnload() override;
-    void Form_KeyDown(int keyCode) override;
+    void Form_KeyDown(int key) override;
     void Form_MouseMove(int button, int x, int y) override;
     void FitWindow();
     void Buttons(int Skip);

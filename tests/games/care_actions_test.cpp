@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -120,18 +121,14 @@ TEST(CareAction, RewardsFollowTheCompletionFlagTheDodgeScoreAndTheCap) {
                        : c.click == &PetFrm::Happy_Click ? p.Joy
                                                          : p.Healthy;
         meter.setHeight(c.meterBefore);
-        f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
         f.random.fallback = 0.5;  // whatever the game's own set-up draws
-        f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        f.modal.push([&](Form& form) {
-            auto& game = static_cast<GameForm&>(form);
+        playFromButton<GameForm>(f, c.click, {GrownPet::drawFor(c.n, c.fromZero)}, [&](GameForm& game) {
             if (c.dodgeScore) f.program->flyFrm().Timer1.setTag(QString::fromLatin1(c.dodgeScore));
             if (c.outcome == Outcome::Closed)
                 game.Clos_Click();
             else
                 game.hide();
         });
-        (p.*c.click)();
         EXPECT_EQ(meter.height(), c.meterAfter);
         EXPECT_EQ(p.Tired.height(), 1980);  // the needs tick ran once after the game
         EXPECT_EQ(p.Clos.tag(), QString::fromLatin1(c.outcome == Outcome::Closed ? "0" : "1"));
@@ -143,10 +140,8 @@ TEST(CareAction, YoungPetIsHeldAtFifteenHundredAfterTheReward) {
     ASSERT_TRUE(f.loaded);
     f.pet().Age.setCaption(QStringLiteral("2"));
     f.setMeters(1200, 300, 2400, 900);
-    f.random.push({GrownPet::drawFor(1, false)});
-    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-    f.modal.push([](Form& game) { game.hide(); });
-    f.pet().Food_Click();
+    playFromButton<Form>(f, &PetFrm::Food_Click, {GrownPet::drawFor(1, false)},
+                         [](Form& game) { game.hide(); });
     EXPECT_EQ(f.meters(), (std::array<int, 4>{1500, 1500, 1500, 1500}));
 }
 
@@ -174,14 +169,11 @@ TEST(CareAction, PetThatDiesDuringAGameStaysStill) {
         p.Age.setCaption(QString::fromLatin1(c.age));
         f.setMeters(c.meters[0], c.meters[1], c.meters[2], c.meters[3]);
         p.Clock.setTag(QString::fromLatin1(c.neglect));
-        f.random.push({GrownPet::drawFor(2, false)});
-        f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-        f.modal.push([&](Form& game) {
+        playFromButton<Form>(f, &PetFrm::Food_Click, {GrownPet::drawFor(2, false)}, [&](Form& game) {
             p.Timer1_Timer();  // the life clock runs on during the game
             ASSERT_EQ(p.Pet.picture(), p.Dead.picture());
             game.hide();
         });
-        p.Food_Click();
         EXPECT_EQ(p.Pet.picture(), p.Dead.picture());
         EXPECT_EQ(f.timers(), (std::array<bool, 4>{false, false, false, false}));
         EXPECT_FALSE(p.Food.enabled() || p.Sleep.enabled() || p.Happy.enabled() || p.Health.enabled());
@@ -199,15 +191,13 @@ TEST(CareAction, GameEndedMidMinuteLeavesThePetsMinuteRunning) {
     p.Timer1.setInterval(kMinute);
     QElapsedTimer sinceMinuteStarted;
     sinceMinuteStarted.start();
-    f.random.push({GrownPet::drawFor(1, true)});  // Memory: the needs tick runs on as well
-    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
-    f.modal.push([&](Form& game) {
+    // Memory: the needs tick runs on as well.
+    playFromButton<Form>(f, &PetFrm::Happy_Click, {GrownPet::drawFor(1, true)}, [&](Form& game) {
         QEventLoop playing;
         QTimer::singleShot(kMinute / 2, &playing, &QEventLoop::quit);
         playing.exec();
         game.hide();
     });
-    p.Happy_Click();
     ASSERT_EQ(p.Age.caption(), QStringLiteral("10"));
     EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
     // Neither the life tick nor the needs tick starts its count again.

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GrownPet.h"
+#include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
@@ -256,11 +257,8 @@ TEST(Dodge, TheHappyButtonPlaysUntilTheCrashAndPaysForEveryHundredTicks) {
     f.pet().Joy.setHeight(1000);
     // Happy's first game is Dodge; its first block is Block(1), in the first column. Columns at
     // the start: blocks 1 to 5 at 0, 825, 1650, 2475, 2475; the creature at 825.
-    f.random.push({GrownPet::drawFor(0, true), 0.0});
-    f.modal.push([](Form& card) { static_cast<frmSplash&>(card).Timer1_Timer(); });
     int ticks = 0;
-    f.modal.push([&](Form& form) {
-        auto& g = static_cast<FlyFrm&>(form);
+    playFromButton<FlyFrm>(f, &PetFrm::Happy_Click, {GrownPet::drawFor(0, true), 0.0}, [&](FlyFrm& g) {
         EXPECT_TRUE(g.Timer1.enabled());
         EXPECT_EQ(g.Block(1).top(), 0);
         f.random.fallback = 0.0;  // every landed block comes back in the first column
@@ -276,7 +274,6 @@ TEST(Dodge, TheHappyButtonPlaysUntilTheCrashAndPaysForEveryHundredTicks) {
             ++ticks;
         }
     });
-    f.pet().Happy_Click();
     FlyFrm& g = f.program->flyFrm();
     EXPECT_EQ(ticks, 252);
     EXPECT_FALSE(g.visible());

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -97,34 +98,63 @@ QString qtFilter(const QString& filter) {
 }
 
 namespace {
-// Shows a file dialog until the user chooses or cancels; the chosen file, or nullopt.
-std::optional<QString> chosenFile(QFileDialog& dialog) {
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    // The dialog's views and the model of the folder it showed go once it is destroyed.
-    releaseUnusedMemorySoon();
-    if (!accepted) return std::nullopt;
-    return dialog.selectedFiles().first();
-}
+
+// Folders and files as the file dialogs show them, named without Qt's file-type database: once
+// read, that database stays in memory for the rest of the run (about 150 KiB, for a column of the
+// detail view). Folders and drives look and read as Qt gives them; a file has the style's file
+// icon and Qt's own word for a file.
+class FileIcons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        return info.isFile() ? QFileIconProvider::icon(File) : QFileIconProvider::icon(info);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile()) return QCoreApplication::translate("QAbstractFileIconProvider", "File");
+        return QFileIconProvider::type(info);
+    }
+};
+
+// A file dialog of Qt's own, and the icons it names its entries with, for as long as it exists.
+// The dialog lists the first folder's files only once events are handled, so no file is named
+// before the icons are in place.
+struct FileDialog {
+    FileIcons icons;
+    QFileDialog dialog;
+
+    FileDialog(Form* owner, const QString& filter, const QString& folder)
+        : dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter)) {
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        // Where the desktop offers a dialog of its own, Qt's widgets are made only now.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setIconProvider(&icons);
+    }
+
+    // Shows the dialog until the user chooses or cancels; the chosen file, or nullopt.
+    std::optional<QString> chosenFile() {
+        const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        // The dialog's views and the model of the folder it showed go once it is destroyed.
+        releaseUnusedMemorySoon();
+        if (!accepted) return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+};
+
 }  // namespace
 
 std::optional<QString> QtDialogs::openFile(Form* owner, const QString& filter, const QString& folder) {
-    QFileDialog dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter));
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    return chosenFile(dialog);
+    FileDialog file(owner, filter, folder);
+    file.dialog.setFileMode(QFileDialog::ExistingFile);
+    file.dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return file.chosenFile();
 }
 
 std::optional<QString> QtDialogs::saveFile(Form* owner, const QString& filter, const QString& folder) {
-    QFileDialog dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter));
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    FileDialog file(owner, filter, folder);
+    file.dialog.setFileMode(QFileDialog::AnyFile);
+    file.dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The program asks its own overwrite question and adds its own extension.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    return chosenFile(dialog);
+    file.dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return file.chosenFile();
 }
 
 void QtDialogs::popupMenu(Form& form, PopupMenu& menu, int xTwips, int yTwips) {

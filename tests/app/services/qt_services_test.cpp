@@ -4,9 +4,13 @@
 
 #include "app/services/QtServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -79,4 +83,44 @@ TEST(QtServices, ClosingAModalWindowHandsItsFreedHeapBack) {
     while (heapResidentKiB() > whileOpen - 6 * 1024 && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_LT(heapResidentKiB(), whileOpen - 6 * 1024) << "heap resident: " << whileOpen << " KiB while open";
+}
+
+// The Load and Save dialogs name a pet file in Qt's own word for a file, not by the file-type
+// database that would stay in memory for the rest of the run, and folders as Qt does.
+TEST(QtServices, FileDialogsNameFilesWithoutTheFileTypeDatabase) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pet = folder.filePath(QStringLiteral("Pip.pet"));
+    QFile file(pet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Pip\r\n1\r\n");
+    file.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("old")));
+    const QFileInfo sub(folder.filePath(QStringLiteral("old")));
+
+    QtDialogs dialogs;
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "Save" : "Load");
+        QString fileType, folderType;
+        bool fileIcon = false, shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            const QAbstractFileIconProvider* icons = dialog->iconProvider();
+            fileType = icons->type(QFileInfo(pet));
+            folderType = icons->type(sub);
+            fileIcon = !icons->icon(QFileInfo(pet)).isNull();
+            dialog->reject();
+        });
+        const QString filter = QStringLiteral("Pets (*.pet)|*.pet");
+        const std::optional<QString> chosen = save ? dialogs.saveFile(nullptr, filter, folder.path())
+                                                   : dialogs.openFile(nullptr, filter, folder.path());
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(chosen);
+        EXPECT_EQ(fileType.toStdString(),
+                  QCoreApplication::translate("QAbstractFileIconProvider", "File").toStdString());
+        EXPECT_EQ(folderType.toStdString(), QFileIconProvider().type(sub).toStdString());
+        EXPECT_TRUE(fileIcon);
+    }
 }

@@ -50,7 +50,8 @@ QString sharperTwinPath(const QString& picturePath) {
     return picturePath.left(at) + QStringLiteral("@2x") + picturePath.mid(at);
 }
 
-bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out, PictureBudget* budget) {
+bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out, PictureBudget* budget,
+                          const Picture& like) {
     QImage image;
     if (!Picture::readImage(path, &image, nullptr, budget)) return false;
     if (screenRatio > 1.0) {
@@ -61,7 +62,7 @@ bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
             if (Picture::readImage(twin, &sharp, &why, budget)) {
                 if (sharp.size() == image.size() * 2) {
                     sharp.setDevicePixelRatio(2.0);
-                    *out = Picture::fromImage(sharp);
+                    *out = Picture::fromImage(sharp, like);
                     return true;
                 }
             } else if (why == Picture::kOverBudget) {
@@ -70,7 +71,7 @@ bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
         }
     }
     image.setDevicePixelRatio(1.0);
-    *out = Picture::fromImage(image);
+    *out = Picture::fromImage(image, like);
     return true;
 }
 

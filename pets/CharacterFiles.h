@@ -25,6 +25,6 @@ QString sharperTwinPath(const QString& picturePath);
 // without a usable twin the picture is the file's own. Fails as reading the picture fails, and
 // when a twin does not fit what is left of the budget (both reads count against it).
 bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
-                          PictureBudget* budget = nullptr);
+                          PictureBudget* budget = nullptr, const Picture& like = Picture());
 
 }  // namespace nb

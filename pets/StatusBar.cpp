@@ -53,9 +53,10 @@ void StatusBar::AddOne() {
     if (visible()) widget()->repaint();
 }
 
-bool StatusBar::loadInto(Image& target, const QString& fileName) {
+bool StatusBar::loadInto(Image& target, const QString& fileName, const Picture& like) {
     Picture picture;
-    if (!loadCharacterPicture(Paath + Slash + fileName, qGuiApp->devicePixelRatio(), &picture, &budget_))
+    if (!loadCharacterPicture(Paath + Slash + fileName, qGuiApp->devicePixelRatio(), &picture, &budget_,
+                              like))
         return false;
     target.setPicture(picture);
     return true;
@@ -94,7 +95,9 @@ void StatusBar::LoadPet() {
     const QString other = QStringLiteral(".") + OtherExt;
 
     if (!loadInto(pet.Standard, QStringLiteral("standard") + ext)) return fail();
-    if (!loadInto(pet.Dead, QStringLiteral("dead") + ext)) return fail();
+    // Every other picture of the pet itself is kept as it differs from the standing one.
+    const Picture standing = pet.Standard.picture();
+    if (!loadInto(pet.Dead, QStringLiteral("dead") + ext, standing)) return fail();
     AddOne();
 
     const QString dir = Paath + Slash;
@@ -113,13 +116,14 @@ void StatusBar::LoadPet() {
     for (int r = 0; r <= 8; ++r) {
         const int frames = r >= 6 ? 10 : 5;
         for (int k = 1; k <= frames; ++k) {
-            if (!loadInto(pet.Move(k)(r), QString::fromLatin1(letters[r]) + QString::number(k) + ext))
+            if (!loadInto(pet.Move(k)(r), QString::fromLatin1(letters[r]) + QString::number(k) + ext,
+                          standing))
                 return fail();
             if (k % 2 == 0) AddOne();
         }
     }
     for (int i = 0; i <= 4; ++i) {
-        if (!loadInto(pet.Egg(i), QStringLiteral("egg%1").arg(i + 1) + ext)) return fail();
+        if (!loadInto(pet.Egg(i), QStringLiteral("egg%1").arg(i + 1) + ext, standing)) return fail();
         if (i == 1 || i == 3) AddOne();
     }
     for (int i = 0; i <= 4; ++i) {

@@ -39,7 +39,8 @@ public:
     bool loadingFailed = false;
 
 private:
-    bool loadInto(Image& target, const QString& fileName);
+    // Reads a picture of the character into `target`; `like` is a picture it resembles.
+    bool loadInto(Image& target, const QString& fileName, const Picture& like = Picture());
     void fail();
     // What this loading's pictures may still cost.
     PictureBudget budget_;

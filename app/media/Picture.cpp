@@ -49,6 +49,9 @@ thread_local Decompressor decompressor(nullptr, ZSTD_freeDCtx);
 struct DrawingBuffer {
     QImage image;
     quint64 holds = 0;
+    // The runs of the picture the one drawn was made like, and which picture's they are.
+    std::vector<QRgb> like;
+    quint64 likeHolds = 0;
 };
 DrawingBuffer drawing;
 
@@ -76,7 +79,7 @@ void releaseDrawingBuffersLater() {
 }  // namespace
 
 void Picture::releaseDrawingBuffers() {
-    if (drawing.image.isNull() && !decompressor) return;
+    if (!holdsDrawingBuffers()) return;
     drawing = DrawingBuffer();
     decompressor.reset();
     // Both are smaller than the allocator would give pages of their own.
@@ -84,7 +87,7 @@ void Picture::releaseDrawingBuffers() {
 }
 
 bool Picture::holdsDrawingBuffers() {
-    return !drawing.image.isNull() || decompressor;
+    return !drawing.image.isNull() || !drawing.like.empty() || decompressor;
 }
 
 // A character's frames are drawn a few times a second at most, while they are held all day, so
@@ -93,28 +96,70 @@ bool Picture::holdsDrawingBuffers() {
 // to compress a character.
 constexpr int kPackLevel = 4;
 
-void Picture::pack(Data& d) {
+void Picture::pack(Data& d, const std::shared_ptr<const Data>& like) {
     d.serial = nextSerial++;
     const size_t bytes = d.pixels.size() * sizeof(QRgb);
     if (bytes < kPackFrom) return;
+    const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> compressor(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!compressor ||
+        ZSTD_isError(ZSTD_CCtx_setParameter(compressor.get(), ZSTD_c_compressionLevel, kPackLevel)))
+        return;
+    // Another frame of the same creature shares most of its colours and shapes: compressed
+    // against its runs, a frame takes about a seventh less.
+    std::vector<QRgb> likeRuns;
+    quint64 likeHolds = 0;
+    const QRgb* prefix = nullptr;
+    if (like && !like->like && !like->rows.empty()) {
+        prefix = runs(*like, likeRuns, &likeHolds);
+        if (prefix && ZSTD_isError(ZSTD_CCtx_refPrefix(compressor.get(), prefix, runBytes(*like))))
+            prefix = nullptr;
+    }
     std::vector<unsigned char> packed(ZSTD_compressBound(bytes));
-    const size_t size = ZSTD_compress(packed.data(), packed.size(), d.pixels.data(), bytes, kPackLevel);
+    const size_t size =
+        ZSTD_compress2(compressor.get(), packed.data(), packed.size(), d.pixels.data(), bytes);
     if (ZSTD_isError(size) || size > bytes / 4 * 3) return;
     packed.resize(size);
     packed.shrink_to_fit();
     d.packed = std::move(packed);
     d.packedPixels = d.pixels.size();
     d.pixels = std::vector<QRgb>();
+    if (prefix) d.like = like;
+}
+
+size_t Picture::runBytes(const Data& d) {
+    return (d.packed.empty() ? d.pixels.size() : d.packedPixels) * sizeof(QRgb);
+}
+
+const QRgb* Picture::runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds) {
+    if (d.packed.empty()) return d.pixels.data();
+    if (*scratchHolds == d.serial) return scratch.data();
+    *scratchHolds = 0;
+    scratch.resize(d.packedPixels);
+    if (!expand(d, scratch.data())) return nullptr;
+    *scratchHolds = d.serial;
+    return scratch.data();
 }
 
 bool Picture::expand(const Data& d, QRgb* to) {
+    releaseDrawingBuffersLater();
     if (!decompressor) decompressor.reset(ZSTD_createDCtx());
     if (!decompressor) return false;
+    if (d.like) {
+        // The runs it was compressed against, laid out beside the drawing buffer; a pet's move
+        // expands them once for all its frames.
+        const Data& like = *d.like;
+        const QRgb* prefix = runs(like, drawing.like, &drawing.likeHolds);
+        if (!prefix || ZSTD_isError(ZSTD_DCtx_refPrefix(decompressor.get(), prefix, runBytes(like))))
+            return false;
+    }
     const size_t bytes = d.packedPixels * sizeof(QRgb);
-    return ZSTD_decompressDCtx(decompressor.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes;
+    if (ZSTD_decompressDCtx(decompressor.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes)
+        return true;
+    ZSTD_DCtx_reset(decompressor.get(), ZSTD_reset_session_and_parameters);
+    return false;
 }
 
-Picture Picture::fromImage(const QImage& image) {
+Picture Picture::fromImage(const QImage& image, const Picture& like) {
     if (image.isNull()) return Picture();
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     auto d = std::make_shared<Data>();
@@ -149,7 +194,7 @@ Picture Picture::fromImage(const QImage& image) {
             d->rows.push_back(Row{static_cast<quint16>(first), static_cast<quint16>(length)});
             d->pixels.insert(d->pixels.end(), row + first, row + first + length);
         }
-        pack(*d);
+        pack(*d, like.d_);
     }
     Picture p;
     p.d_ = std::move(d);
@@ -295,7 +340,6 @@ QPixmap Picture::pixmap() const {
         const QRgb* from = d_->pixels.data();
         if (!d_->packed.empty()) {
             expanded.resize(d_->packedPixels);
-            releaseDrawingBuffersLater();
             if (!expand(*d_, expanded.data())) return QPixmap::fromImage(std::move(whole));
             from = expanded.data();
         }

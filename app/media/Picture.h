@@ -44,8 +44,10 @@ public:
     explicit Picture(const QPixmap& pixmap);
 
     // The image's device pixel ratio gives the picture's size: an image of 80 x 60 pixels at
-    // ratio 2 is a 40 x 30 picture that a sharp screen shows with all its pixels.
-    static Picture fromImage(const QImage& image);
+    // ratio 2 is a 40 x 30 picture that a sharp screen shows with all its pixels. A picture it
+    // resembles, `like` (another frame of the same creature), lets it keep its pixels in less
+    // memory; it shows exactly the same either way.
+    static Picture fromImage(const QImage& image, const Picture& like = Picture());
     // Artwork drawn by the program: `pixelsAt` gives the whole picture at a pixel size, and is
     // asked once for each pixel size a screen needs, when the picture is first painted there.
     static Picture drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt);
@@ -114,9 +116,11 @@ private:
         // Read from a file: the kept runs, in the image's own pixels.
         std::vector<Row> rows;     // from the first to the last row with a kept pixel
         std::vector<QRgb> pixels;  // premultiplied, the kept runs one after another
-        // A large picture keeps its runs compressed instead, and is expanded when drawn.
+        // A large picture keeps its runs compressed instead, and is expanded when drawn; against
+        // the runs of the picture it resembles, when it was made like one.
         std::vector<unsigned char> packed;
         size_t packedPixels = 0;
+        std::shared_ptr<const Data> like;
         quint64 serial = 0;                     // tells pictures apart in the drawing buffer
         QRect held;                             // the rectangle around every kept pixel
         qreal ratio = 1;                        // the image's pixels per logical pixel
@@ -127,11 +131,16 @@ private:
     // Lays the kept runs out, transparent around them, in a buffer reused from one drawing to
     // the next, and gives the rectangle of the picture that it holds.
     static const QImage& unpack(const Data& d, QRect* held);
-    // Gives the picture its serial number, and compresses its runs if they are large.
-    static void pack(Data& d);
+    // Gives the picture its serial number, and compresses its runs if they are large, against
+    // the runs of `like` if it has some of its own.
+    static void pack(Data& d, const std::shared_ptr<const Data>& like);
     // Expands compressed runs into `to`, which has room for all of them; false if they would not
     // expand.
     static bool expand(const Data& d, QRgb* to);
+    // The picture's runs one after another, expanded into `scratch` if they are compressed (and
+    // left there for the next call while `scratch` holds them); null if they would not expand.
+    static const QRgb* runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds);
+    static size_t runBytes(const Data& d);
     std::shared_ptr<const Data> d_;
 };
 

@@ -85,7 +85,8 @@ TEST(Picture, TransparentMarginIsDroppedButNothingShows) {
 
 // Every kind of picture a character brings draws exactly as its file, at its size and at twice
 // its size, whatever was drawn before it: ragged rows with holes and an empty row between
-// them, a picture without transparency, a picture with nothing visible.
+// them, a picture without transparency, a picture with nothing visible; and so does one kept
+// like another picture, whatever that one is.
 TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
     QTemporaryDir dir;
     QImage ragged(24, 18, QImage::Format_ARGB32);
@@ -112,6 +113,9 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
                                        QColor(150 + x / 10 * 5, 90 + y / 10 * 10, 40, y < 20 ? 120 : 255));
         }
     const QImage twin = creature.mirrored(true, true).rgbSwapped();
+    // The twin a moment later: a few pixels changed.
+    QImage blink = twin;
+    for (int x = 40; x < 80; ++x) blink.setPixelColor(x, 50, QColor(10, 20, 30));
     // A smaller one, laid out in a buffer grown wider by the others, with empty rows across it.
     QImage small = creature.scaled(90, 70).convertToFormat(QImage::Format_ARGB32);
     for (int y = 30; y < 34; ++y)
@@ -132,14 +136,23 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
         painter.drawPixmap(QRect(QPoint(0, 0), size), QPixmap::fromImage(source));
         return out;
     };
-    const QImage* sources[] = {&opaque, &ragged, &empty, &creature, &noise, &twin, &small};
+    const QImage* sources[] = {&opaque, &ragged, &empty, &creature, &noise,  &twin, &small,
+                               &twin,   &small,  &noise, &creature, &opaque, &blink};
+    // The last six are kept like another picture: the creature, whose picture then goes, a
+    // small one kept as it is, one with nothing visible, the creature's twin.
+    const int like[] = {-1, -1, -1, -1, -1, -1, -1, 3, 3, 3, 1, 2, 5};
     std::vector<Picture> loaded;
-    for (const QImage* source : sources) {
-        ASSERT_TRUE(source->save(dir.path() + "/p.png"));
-        ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &loaded.emplace_back()));
+    for (size_t i = 0; i < std::size(sources); ++i) {
+        ASSERT_TRUE(sources[i]->save(dir.path() + "/p.png"));
+        QImage read;
+        ASSERT_TRUE(Picture::readImage(dir.path() + "/p.png", &read));
+        loaded.push_back(Picture::fromImage(read, like[i] < 0 ? Picture() : loaded[size_t(like[i])]));
     }
+    loaded[3] = Picture();
+    ASSERT_TRUE(creature.save(dir.path() + "/p.png"));
+    ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &loaded[3]));
     // Each picture again after others, and right after itself.
-    const int order[] = {0, 3, 1, 2, 3, 4, 5, 3, 6, 5, 1, 4, 6, 0, 2, 5};
+    const int order[] = {0, 3, 1, 2, 7, 3, 4, 5, 8, 12, 3, 6, 9, 5, 10, 1, 7, 12, 4, 6, 11, 0, 8, 2, 5, 7};
     for (int i : order) {
         const QImage* source = sources[i];
         const Picture& p = loaded[static_cast<size_t>(i)];

@@ -202,6 +202,10 @@ one_run() {
   stop_yardsticks
 }
 
+# A program just built lies in pages the system has not yet written to disk, and such pages count
+# as the program's own dirty memory until they are: written out first, they count as the file
+# pages they are.
+sync
 start_display
 # Shared memory on, as a desktop's sound server has it.
 start_sound_server "$work/sound"

@@ -46,13 +46,25 @@ long long SoundFile::read(std::int16_t* out, long long frames) {
     if (!file_ || frames <= 0) return 0;
     // Read as floats in [-1, 1], whatever the file holds: libsndfile reads floating-point files as
     // 16-bit either unscaled (0.5 becomes 0) or scaled to the file's own peak, which changes how
-    // loud the sound is. 16-bit samples pass through floats exactly.
-    const size_t samples = static_cast<size_t>(frames) * static_cast<size_t>(channels_);
-    if (buffer_.size() < samples) buffer_.resize(samples);
-    const sf_count_t got = sf_readf_float(file_, buffer_.data(), frames);
-    for (size_t i = 0; i < static_cast<size_t>(got) * static_cast<size_t>(channels_); ++i)
-        out[i] = static_cast<std::int16_t>(std::lrint(std::clamp(buffer_[i] * 32768.0f, -32768.0f, 32767.0f)));
-    return got;
+    // loud the sound is. 16-bit samples pass through floats exactly. The floats come a piece at a
+    // time: the sound output asks for 64 KiB of samples at once, which as floats would be twice
+    // that, held for as long as a long sound plays.
+    const long long piece = std::max(1, kPieceSamples / channels_);
+    const size_t channels = static_cast<size_t>(channels_);
+    buffer_.resize(static_cast<size_t>(std::min(frames, piece)) * channels);
+    long long done = 0;
+    while (done < frames) {
+        const long long want = std::min(piece, frames - done);
+        const sf_count_t got = sf_readf_float(file_, buffer_.data(), want);
+        if (got <= 0) break;
+        std::int16_t* to = out + static_cast<size_t>(done) * channels;
+        for (size_t i = 0; i < static_cast<size_t>(got) * channels; ++i)
+            to[i] =
+                static_cast<std::int16_t>(std::lrint(std::clamp(buffer_[i] * 32768.0f, -32768.0f, 32767.0f)));
+        done += got;
+        if (got < want) break;
+    }
+    return done;
 }
 
 std::vector<std::int16_t> SoundFile::readAll() {

@@ -32,6 +32,8 @@ public:
     std::vector<std::int16_t> readAll();
 
 private:
+    // Samples decoded as floats at a time, whatever a read asks for.
+    static constexpr int kPieceSamples = 4096;
     sf_private_tag* file_ = nullptr;
     std::vector<float> buffer_;
     int rate_ = 0;

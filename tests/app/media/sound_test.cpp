@@ -94,6 +94,12 @@ TEST(SoundFile, DecodesEveryCommonWaveEncoding) {
         const std::vector<std::int16_t> samples = file.readAll();
         const long long frames = static_cast<long long>(samples.size()) / c.channels;
         EXPECT_EQ(frames, file.frames());
+        // The sound output asks for far more at once than the decoder takes in one piece.
+        SoundFile again(dir.filePath(QString::fromLatin1(c.name) + ".wav"));
+        std::vector<std::int16_t> whole(samples.size() + 64);
+        EXPECT_EQ(again.read(whole.data(), frames + 32), frames);
+        whole.resize(samples.size());
+        EXPECT_EQ(whole, samples);
         // ADPCM fills its last block; everything else is exact.
         EXPECT_GE(frames, static_cast<long long>(0.3 * c.rate) - 1);
         EXPECT_LE(frames, static_cast<long long>(0.3 * c.rate) + 2048);

@@ -140,6 +140,7 @@ private:
     // The picture's runs one after another, expanded into `scratch` if they are compressed (and
     // left there for the next call while `scratch` holds them); null if they would not expand.
     static const QRgb* runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds);
+    // The size of the picture's runs once expanded.
     static size_t runBytes(const Data& d);
     std::shared_ptr<const Data> d_;
 };

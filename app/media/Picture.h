@@ -89,10 +89,10 @@ public:
     void forgetDrawnPixels() const;
 
     // Drawing a picture read from a file lays it out in a buffer, and expands it with a
-    // decompressor, that stay from one drawing to the next: a pet moving shows a frame every
-    // 50 ms. Once none has been drawn for 0.3 to 0.6 s (a pet standing between its moves, most
-    // of the day), both are let go of, and the next drawing makes them again.
-    static constexpr int kKeepDrawingBuffersMs = 300;
+    // decompressor, that stay from one drawing to the next: a pet moving shows a frame every 50
+    // to 75 ms. Once none has been drawn for 0.15 to 0.3 s (a pet standing between its moves,
+    // most of the day), they are let go of, and the next drawing makes them again.
+    static constexpr int kKeepDrawingBuffersMs = 150;
     static void releaseDrawingBuffers();
     static bool holdsDrawingBuffers();
 

@@ -210,6 +210,50 @@ Picture Picture::drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt)
     return p;
 }
 
+std::vector<std::weak_ptr<const Picture::Data>>& Picture::paintedArt() {
+    static std::vector<std::weak_ptr<const Data>> painted;
+    return painted;
+}
+
+void Picture::artPainted(const std::shared_ptr<const Data>& d) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) return;
+    std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
+    if (std::none_of(painted.begin(), painted.end(), [&](const auto& p) { return p.lock() == d; }))
+        painted.push_back(d);
+    // As with the drawing buffers, a painting only marks that it was made.
+    static bool paintedSinceCheck = false;
+    static QPointer<QTimer> timer;
+    paintedSinceCheck = true;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kKeepArtPixelsMs);
+        QObject::connect(timer, &QTimer::timeout, [t = timer.data()] {
+            if (!std::exchange(paintedSinceCheck, false)) return releaseArtPixels();
+            t->start();
+        });
+    }
+    if (!timer->isActive()) timer->start();
+}
+
+void Picture::releaseArtPixels() {
+    std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
+    if (painted.empty()) return;
+    for (const std::weak_ptr<const Data>& p : painted)
+        if (const std::shared_ptr<const Data> d = p.lock()) d->rendered.clear();
+    painted.clear();
+    releaseFreedHeap();
+}
+
+bool Picture::holdsArtPixels() {
+    const std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
+    return std::any_of(painted.begin(), painted.end(), [](const auto& p) {
+        const std::shared_ptr<const Data> d = p.lock();
+        return d && !d->rendered.empty();
+    });
+}
+
 const QPixmap& Picture::Data::renderedAt(QSize pixels) const {
     for (const QPixmap& r : rendered)
         if (r.size() == pixels) return r;
@@ -379,6 +423,7 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
                            std::max(1, int(std::lround(target.height() * ratio))));
         const QPixmap& r = d_->renderedAt(pixels);
         painter.drawPixmap(QRectF(target), r, QRectF(r.rect()));
+        artPainted(d_);
         return;
     }
     if (!d_->whole.isNull()) {

@@ -96,6 +96,14 @@ public:
     static void releaseDrawingBuffers();
     static bool holdsDrawingBuffers();
 
+    // Drawn artwork keeps the pixels it was drawn at while it is painted now and then. Once no
+    // artwork has been painted for 2 to 4 s (the main window's buttons are painted when they
+    // change, not with the pet's frames), every drawing's pixels are let go of, and the next
+    // painting draws them again.
+    static constexpr int kKeepArtPixelsMs = 2000;
+    static void releaseArtPixels();
+    static bool holdsArtPixels();
+
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
 private:
@@ -142,6 +150,9 @@ private:
     static const QRgb* runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds);
     // The size of the picture's runs once expanded.
     static size_t runBytes(const Data& d);
+    // Notes that drawn artwork was painted, and lets its pixels go once none has been for a while.
+    static void artPainted(const std::shared_ptr<const Data>& d);
+    static std::vector<std::weak_ptr<const Data>>& paintedArt();
     std::shared_ptr<const Data> d_;
 };
 

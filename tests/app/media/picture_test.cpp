@@ -199,6 +199,28 @@ TEST(Picture, LetsGoOfWhatDrawingNeedsWhileNothingIsDrawn) {
     EXPECT_EQ(render(p, creature.size() * 2), scaled);
 }
 
+// Drawn artwork not painted for a while lets go of its pixels; painted again, it is drawn afresh
+// and looks the same. Painted twice in a row, it is drawn once.
+TEST(Picture, DrawnArtLetsGoOfItsPixelsWhileNotPainted) {
+    int drawings = 0;
+    const Picture art = Picture::drawn({30, 20}, [&drawings](QSize pixels) {
+        ++drawings;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(40, 120, 200));
+        return image;
+    });
+    const QImage first = render(art, {30, 20});
+    EXPECT_EQ(render(art, {30, 20}), first);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_TRUE(Picture::holdsArtPixels());
+    const QDeadlineTimer deadline(15000);
+    while (Picture::holdsArtPixels() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(Picture::holdsArtPixels()) << "nothing let go of them";
+    EXPECT_EQ(render(art, {30, 20}), first);
+    EXPECT_EQ(drawings, 2);
+}
+
 // On a screen of ratio 2 a built-in picture is drawn afresh with four times the pixels: it is the
 // same picture as at ratio 1 (shrunk back, it matches), yet it holds detail that the 1x picture
 // blown up does not. Picture identity does not change with the pixels it is shown with.

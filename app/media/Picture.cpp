@@ -55,25 +55,41 @@ struct DrawingBuffer {
 };
 DrawingBuffer drawing;
 
-// Lets go of the buffers a while after the last drawing. A drawing only marks that it was
-// made, since a game draws dozens of pictures a frame: the timer looks at that mark when it
-// runs out, and waits once more if a drawing was made meanwhile.
-bool drawnSinceCheck = false;
-void releaseDrawingBuffersLater() {
-    static QPointer<QTimer> timer;
-    drawnSinceCheck = true;
-    if (!timer) {
+// Lets something go a while after it was last used. A use only marks that it was made, since a
+// game draws dozens of pictures a frame: the timer looks at that mark when it runs out, and waits
+// once more if a use was made meanwhile.
+class ReleaseWhenUnused {
+public:
+    ReleaseWhenUnused(int ms, void (*release)()) : ms_(ms), release_(release) {}
+
+    void used() {
+        usedSinceCheck_ = true;
         const QCoreApplication* application = QCoreApplication::instance();
         if (!application || QThread::currentThread() != application->thread()) return;
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(Picture::kKeepDrawingBuffersMs);
-        QObject::connect(timer, &QTimer::timeout, [t = timer.data()] {
-            if (!std::exchange(drawnSinceCheck, false)) return Picture::releaseDrawingBuffers();
-            t->start();
-        });
+        if (!timer_) {
+            timer_ = new QTimer(QCoreApplication::instance());
+            timer_->setSingleShot(true);
+            timer_->setInterval(ms_);
+            QObject::connect(timer_, &QTimer::timeout, [this] {
+                if (!std::exchange(usedSinceCheck_, false)) return release_();
+                timer_->start();
+            });
+        }
+        if (!timer_->isActive()) timer_->start();
     }
-    if (!timer->isActive() && QThread::currentThread() == timer->thread()) timer->start();
+
+private:
+    int ms_;
+    void (*release_)();
+    bool usedSinceCheck_ = false;
+    QPointer<QTimer> timer_;
+};
+
+ReleaseWhenUnused drawingBuffersInUse(Picture::kKeepDrawingBuffersMs, Picture::releaseDrawingBuffers);
+ReleaseWhenUnused artPixelsInUse(Picture::kKeepArtPixelsMs, Picture::releaseArtPixels);
+
+void releaseDrawingBuffersLater() {
+    drawingBuffersInUse.used();
 }
 
 }  // namespace
@@ -213,28 +229,6 @@ Picture Picture::drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt)
 std::vector<std::weak_ptr<const Picture::Data>>& Picture::paintedArt() {
     static std::vector<std::weak_ptr<const Data>> painted;
     return painted;
-}
-
-void Picture::artPainted(const std::shared_ptr<const Data>& d) {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread()) return;
-    std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
-    if (std::none_of(painted.begin(), painted.end(), [&](const auto& p) { return p.lock() == d; }))
-        painted.push_back(d);
-    // As with the drawing buffers, a painting only marks that it was made.
-    static bool paintedSinceCheck = false;
-    static QPointer<QTimer> timer;
-    paintedSinceCheck = true;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(kKeepArtPixelsMs);
-        QObject::connect(timer, &QTimer::timeout, [t = timer.data()] {
-            if (!std::exchange(paintedSinceCheck, false)) return releaseArtPixels();
-            t->start();
-        });
-    }
-    if (!timer->isActive()) timer->start();
 }
 
 void Picture::releaseArtPixels() {
@@ -421,9 +415,11 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QSize pixels(std::max(1, int(std::lround(target.width() * ratio))),
                            std::max(1, int(std::lround(target.height() * ratio))));
+        // Artwork that holds no pixels yet is listed for releaseArtPixels as they are made.
+        if (d_->rendered.empty()) paintedArt().push_back(d_);
         const QPixmap& r = d_->renderedAt(pixels);
         painter.drawPixmap(QRectF(target), r, QRectF(r.rect()));
-        artPainted(d_);
+        artPixelsInUse.used();
         return;
     }
     if (!d_->whole.isNull()) {

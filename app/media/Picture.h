@@ -150,8 +150,7 @@ private:
     static const QRgb* runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds);
     // The size of the picture's runs once expanded.
     static size_t runBytes(const Data& d);
-    // Notes that drawn artwork was painted, and lets its pixels go once none has been for a while.
-    static void artPainted(const std::shared_ptr<const Data>& d);
+    // Drawn artwork that holds pixels it was drawn at.
     static std::vector<std::weak_ptr<const Data>>& paintedArt();
     std::shared_ptr<const Data> d_;
 };

@@ -197,6 +197,18 @@ TEST(Picture, LetsGoOfWhatDrawingNeedsWhileNothingIsDrawn) {
     EXPECT_EQ(render(p, creature.size()), first);
     Picture::releaseDrawingBuffers();
     EXPECT_EQ(render(p, creature.size() * 2), scaled);
+
+    // A frame of a move, kept like the standing picture, before and after the standing
+    // picture's runs are let go of with the rest, and after the standing picture itself.
+    QImage step = creature;
+    for (int x = 40; x < 100; ++x) step.setPixelColor(x, 60, QColor(20, 30, 40));
+    const Picture frame = Picture::fromImage(step, p);
+    const QImage moved = render(frame, step.size());
+    EXPECT_EQ(moved, render(Picture::fromImage(step), step.size()));
+    Picture::releaseDrawingBuffers();
+    EXPECT_EQ(render(frame, step.size()), moved);
+    EXPECT_EQ(render(p, creature.size()), first);
+    EXPECT_EQ(render(frame, step.size()), moved);
 }
 
 // Drawn artwork not painted for a while lets go of its pixels; painted again, it is drawn afresh

@@ -108,6 +108,7 @@ TEST(About, TitleAndMakerLineOpenTheAboutPartOfTheHelpSilently) {
             EXPECT_EQ(url.toLocalFile(), helpPath(f.dir.path()));
             EXPECT_EQ(url.fragment(), "about");
         }
+        f.shell.answer();
         EXPECT_TRUE(f.dialogs.messages.empty());
     }
 }
@@ -125,6 +126,9 @@ TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
         f.shell.result = shellWorks;
         f.pet().Contents_Click();
         EXPECT_EQ(f.shell.opened, QStringList{helpPath(f.dir.path())});
+        // Nothing is said before the desktop has answered; the click has returned by then.
+        EXPECT_TRUE(f.dialogs.messages.empty());
+        f.shell.answer();
         if (shellWorks) {
             EXPECT_TRUE(f.dialogs.messages.empty());
         } else {

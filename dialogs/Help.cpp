@@ -12,8 +12,8 @@ namespace nb {
 QString helpDocument(const QString& programFolder) {
     const QString english = QStringLiteral("help.html");
     // Named by the program's own translations, so the help speaks the language the windows do.
-    const QString name = QCoreApplication::translate(
-        "Help", "help.html", "The file name of the help document in this language, beside the program.");
+    //: The file name of the help document in this language, beside the program.
+    const QString name = QCoreApplication::translate("Help", "help.html");
     const QString translated = programFolder + u'/' + name;
     if (name != english && QFileInfo(translated).isFile()) return translated;
     return programFolder + u'/' + english;

@@ -113,17 +113,19 @@ public:
     ControlArray<Image>& Move(int k);
     // Sound0 to Sound10 by number.
     Label& SoundSlot(int k);
-    int age() const;          // Age's caption: life ticks (minutes) lived
-    int maxAge() const;       // Age's tag: the character's MaxAge, in life ticks
-    bool dead() const;        // the pet shows the dead picture
-    void SetTimers(bool on);  // all four, in order
+    int age() const;               // Age's caption: life ticks (minutes) lived
+    int maxAge() const;            // Age's tag: the character's MaxAge, in life ticks
+    bool dead() const;             // the pet shows the dead picture
+    void SetTimers(bool on);       // all four, in order
     void SetCareButtons(bool on);  // Food, Sleep, Happy and Health: off until the egg hatches
-    void StartLife();  // the four timers as a new or loaded pet starts them
+    void StartLife();              // the four timers as a new or loaded pet starts them
 
     // ---- life/LifeClock.cpp: the life tick (age, neglect, death) and the needs tick ----
     void Timer1_Timer();
     void Timer2_Timer();
     void Die();  // the dead picture, the timers and care buttons off
+    // The four meters at the middle level that a pet under three minutes old is held at.
+    void MiddleMeters();
 
     // ---- life/Animation.cpp: the egg, hatching, moves and idle pauses ----
     void Timer3_Timer();

@@ -13,7 +13,8 @@ namespace nb {
 
 class Translations {
 public:
-    // Installs, for as long as this object lives, the translators for the locale's languages.
+    // Installs, for as long as this object lives, the translators for the first of the locale's
+    // languages that has them; English, which needs none, ends the search as well.
     explicit Translations(const QLocale& locale = QLocale::system());
     ~Translations();
     Translations(const Translations&) = delete;

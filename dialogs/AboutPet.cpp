@@ -10,6 +10,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/media/BuiltinArt.h"
+#include "dialogs/Help.h"
 
 namespace nb {
 
@@ -116,7 +117,7 @@ frmAbout::frmAbout(Program& program) : InfoBox(program, 3675, 1830, 3000, 975) {
 // The program has no web site of its own; the maker's page is the part of the help document
 // that tells who made the program, read in the same viewer as the rest of the help.
 QString frmAbout::makerPage() {
-    QUrl url = QUrl::fromLocalFile(services().appDir + QStringLiteral("/help.html"));
+    QUrl url = QUrl::fromLocalFile(helpDocument(services().appDir));
     url.setFragment(QStringLiteral("about"));
     return url.toString();
 }

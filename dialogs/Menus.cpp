@@ -6,6 +6,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "dialogs/AboutPet.h"
+#include "dialogs/Help.h"
 #include "dialogs/PrefFrm.h"
 
 namespace nb {
@@ -40,8 +41,10 @@ void PetFrm::AboutPet_Click() {
 }
 
 void PetFrm::Contents_Click() {
-    if (!services().shell.open(services().appDir + QStringLiteral("/help.html")))
-        services().dialogs.msgBox(tr("Error Loading Help File"));
+    // The desktop's opener may look for a viewer for a while: its answer comes later, and the
+    // pet lives on meanwhile.
+    services().shell.open(helpDocument(services().appDir),
+                          [this] { services().dialogs.msgBox(tr("Error Loading Help File")); });
 }
 
 }  // namespace nb

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFloor = 100;
 constexpr int kRestCap = 2500;
+constexpr int kMiddle = 1500;
 
 // Lowers a meter and holds it at the floor before anyone reads it again.
 void lower(Shape& meter, int n) {
@@ -113,12 +114,11 @@ void PetFrm::Timer2_Timer() {
         if (Joy.height() < 1000) lower(Healthy, 50);
     }
 
-    if (age() < 3) {
-        Hungry.setHeight(1500);
-        Tired.setHeight(1500);
-        Joy.setHeight(1500);
-        Healthy.setHeight(1500);
-    }
+    if (age() < 3) MiddleMeters();
+}
+
+void PetFrm::MiddleMeters() {
+    for (Shape* meter : {&Hungry, &Tired, &Joy, &Healthy}) meter->setHeight(kMiddle);
 }
 
 }  // namespace nb

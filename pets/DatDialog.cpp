@@ -174,6 +174,9 @@ void DatDialog::Load_Click() {
     PetFrm& pet = app.petFrm();
     pet.Age.setCaption(QStringLiteral("0"));
     pet.PetsName.setCaption(name.Nam.text());
+    // Not the previous pet's levels: the age key can take a new pet past the age at which the
+    // needs tick holds its meters in the middle before that tick has come even once.
+    pet.MiddleMeters();
     name.Nam.setText(QString());
     bar.Progress.setWidth(0);
 

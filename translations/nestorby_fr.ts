@@ -79,6 +79,14 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>help.html</source>
+        <extracomment>The file name of the help document in this language, beside the program.</extracomment>
+        <translation>help_fr.html</translation>
+    </message>
+</context>
+<context>
     <name>InfoBox</name>
     <message>
         <source>Close</source>

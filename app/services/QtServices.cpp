@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -224,9 +226,38 @@ void releaseUnusedMemorySoon() {
     timer->start();
 }
 
-bool QtShell::open(const QString& target) {
+void QtShell::open(const QString& target, std::function<void()> failed) {
     const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        // Qt's own means can only tell whether they started something.
+        if (!QDesktopServices::openUrl(url) && failed) QTimer::singleShot(0, std::move(failed));
+        return;
+    }
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    // A file goes as a file: address, which no name can turn into one of the opener's options.
+    process->setArguments({QString::fromLatin1(url.toEncoded())});
+    // The viewer the opener starts inherits these and may outlive the program: no pipe that
+    // nobody reads, and nothing that ends it when the opener is done.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto done = [process, failed = std::move(failed)](bool opened) {
+        process->deleteLater();
+        if (!opened && failed) failed();
+    };
+    // Queued: an opener that cannot start says so only once open has returned.
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [done](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) done(false);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [done](int code, QProcess::ExitStatus status) { done(status == QProcess::NormalExit && code == 0); },
+        Qt::QueuedConnection);
+    process->start();
 }
 
 }  // namespace nb

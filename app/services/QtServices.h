@@ -48,9 +48,11 @@ private:
     bool ending_ = false;
 };
 
+// Opens through xdg-open, whose exit status says whether it found a viewer; where there is no
+// xdg-open, through Qt's own means (the desktop portal, a browser known by name).
 class QtShell : public Shell {
 public:
-    bool open(const QString& target) override;
+    void open(const QString& target, std::function<void()> failed) override;
 };
 
 // Turns a filter written as "Text|pattern" into the form the toolkit's file dialogs take.

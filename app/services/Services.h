@@ -8,6 +8,7 @@
 // desktop's notifications itself, so every rule can be run at any hour, with any draw, without a
 // screen or a sound card.
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace nb {
@@ -72,8 +73,10 @@ public:
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Asks the desktop to open a document or web page; false when it could not.
-    virtual bool open(const QString& target) = 0;
+    // Asks the desktop to open a document or web page, and returns without waiting for it. When
+    // the desktop cannot (no opener, or an opener that finds no viewer), `failed` runs later, on
+    // the event thread, never before open has returned; without it a failure goes unsaid.
+    virtual void open(const QString& target, std::function<void()> failed = {}) = 0;
 };
 
 class Notifier {

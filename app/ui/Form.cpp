@@ -24,6 +24,16 @@ Qt::WindowFlags flagsFor(FormKind kind) {
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     return flags | (kind == FormKind::Main ? Qt::Window : Qt::Dialog);
 }
+
+// The key left of 1, known by where it lies rather than by what it writes: ` on a US keyboard, ^
+// (a dead key) on a German one, ² on a French one, º on a Spanish one. On X11 and on Wayland, the
+// program's two displays, a key's native scan code is its XKB keycode, 49 for that key (evdev's
+// 41 + 8) whatever the layout.
+constexpr quint32 kKeyLeftOfOne = 49;
+
+int keyCode(const QKeyEvent& event) {
+    return event.nativeScanCode() == kKeyLeftOfOne ? int(Qt::Key_QuoteLeft) : event.key();
+}
 }  // namespace
 
 Form::Form(Services& services, Form* owner, FormKind kind) : services_(services), owner_(owner), kind_(kind) {
@@ -224,7 +234,7 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    form_.Form_KeyDown(event->key());
+    form_.Form_KeyDown(keyCode(*event));
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -89,7 +89,8 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual bool Form_QueryUnload() { return false; }  // true cancels the close
-    virtual void Form_KeyDown(int key) { (void)key; }  // key: a Qt::Key
+    // key: a Qt::Key; the key left of 1 comes as Qt::Key_QuoteLeft on every layout.
+    virtual void Form_KeyDown(int key) { (void)key; }
     virtual void Form_MouseMove(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_MouseDown(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_MouseUp(int button, int x, int y) { (void)button, (void)x, (void)y; }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "app/PetFrm.h"
@@ -78,6 +80,49 @@ TEST(MainWindow, AgeKeyOnlyForALivingPet) {
     p.Timer1.setEnabled(false);  // dead
     p.Form_KeyDown(Qt::Key_AsciiTilde);  // the same key with Shift
     EXPECT_EQ(p.Age.caption(), "42");
+}
+
+// The age key is the key left of 1, which writes something else on each layout; the window is
+// sent what the display sends for it: its scan code (X11 keycode 49 on every layout), the key
+// and the text the layout gives.
+TEST(MainWindow, TheKeyLeftOfOneAgesThePetOnEveryLayout) {
+    struct Case {
+        const char* what;
+        int key;
+        quint32 scanCode;  // 0: a display that gives none
+        quint32 keysym;
+        const char* text;
+        bool ages;
+    };
+    const Case cases[] = {
+        {"US `", Qt::Key_QuoteLeft, 49, 0x60, "`", true},
+        {"US ~ (Shift)", Qt::Key_AsciiTilde, 49, 0x7e, "~", true},
+        {"US ` without a scan code", Qt::Key_QuoteLeft, 0, 0, "`", true},
+        {"US ~ without a scan code", Qt::Key_AsciiTilde, 0, 0, "~", true},
+        {"German ^ (dead key)", Qt::Key_Dead_Circumflex, 49, 0xfe52, "", true},
+        {"German ° (Shift)", Qt::Key_degree, 49, 0xb0, "°", true},
+        {"French ²", Qt::Key_twosuperior, 49, 0xb2, "²", true},
+        {"Spanish º", Qt::Key_masculine, 49, 0xba, "º", true},
+        {"Spanish ª (Shift)", Qt::Key_ordfeminine, 49, 0xaa, "ª", true},
+        // The same symbols elsewhere on the keyboard are other keys.
+        {"French ^ (dead key, right of P)", Qt::Key_Dead_Circumflex, 34, 0xfe52, "", false},
+        {"Spanish ` (dead key, right of P)", Qt::Key_Dead_Grave, 34, 0xfe50, "", false},
+        {"German 1", Qt::Key_1, 10, 0x31, "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        PetFrm& p = f.pet();
+        p.StartLife();
+        p.Age.setCaption(QStringLiteral("5"));
+        const Qt::KeyboardModifiers modifiers =
+            QString::fromUtf8(c.what).contains("Shift") ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, c.key, modifiers, c.scanCode, c.keysym, 0,
+                        QString::fromUtf8(c.text));
+        QCoreApplication::sendEvent(p.widget(), &press);
+        EXPECT_EQ(p.Age.caption(), c.ages ? "6" : "5");
+        EXPECT_TRUE(f.dialogs.popups.empty());
+    }
 }
 
 TEST(MainWindow, ExitAsksOnlyWhileAPetLives) {

@@ -14,6 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "app/PetFrm.h"
 #include "app/media/BuiltinArt.h"
@@ -140,6 +144,69 @@ TEST(Translations, EnglishIsTheFallback) {
     EXPECT_TRUE(austrian.translatesProgram());
     Fixture f;
     EXPECT_EQ(f.pet().Hlp.items()[2].caption, "&Inhalt");
+}
+
+// Run as the program starts: the translations for the system locale, then the texts they give
+// the File menu and Qt's own buttons. 0 when both are the ones expected.
+int chosenInTheEnvironment(const char* newPet, const char* cancel) {
+    const Translations chosen(QLocale::system());
+    Fixture f;
+    QMessageBox box;
+    const QString shownNewPet = f.pet().Fyle.items()[0].caption;
+    const QString shownCancel = box.addButton(QMessageBox::Cancel)->text();
+    std::fprintf(stderr, "got \"%s\" and \"%s\" from %s\n", qPrintable(shownNewPet), qPrintable(shownCancel),
+                 qPrintable(QLocale::system().uiLanguages().join(u' ')));
+    return shownNewPet == QString::fromUtf8(newPet) && shownCancel == QString::fromUtf8(cancel) ? 0 : 1;
+}
+
+// The user's languages as the program reads them: Qt takes them from the environment
+// (LANGUAGE, else LC_ALL, LC_MESSAGES, LANG) once per process, when the system locale is first
+// asked for. So each case runs in a fresh copy of this test program started with that
+// environment, which is what gtest's "threadsafe" death tests do.
+TEST(Translations, FollowTheUsersListOfLanguagesWithEnglishAsGoodAsAnyOther) {
+    struct Case {
+        const char* language;  // LANGUAGE, as desktops' language settings write it; "" unset
+        const char* lang;      // LANG
+        const char* newPet;    // the File menu's first item
+        const char* cancel;    // Qt's own Cancel button
+    };
+    const Case cases[] = {
+        {"en_US:de", "de_DE.UTF-8", "&New Pet", "Cancel"},
+        {"en:de", "de_DE.UTF-8", "&New Pet", "Cancel"},
+        {"en_GB:fr", "fr_FR.UTF-8", "&New Pet", "Cancel"},
+        {"de:en_US", "en_US.UTF-8", "&Neues Tier", "Abbrechen"},
+        {"fr_CA:en", "en_US.UTF-8", "&Nouvel animal", "Annuler"},
+        // Neither the program nor Qt speaks Esperanto: the next language both speak.
+        {"eo:es:de", "de_DE.UTF-8", "&Nueva mascota", "Cancelar"},
+        // No language in the list has a translation: English.
+        {"sv_SE", "sv_SE.UTF-8", "&New Pet", "Cancel"},
+        {"", "es_ES.UTF-8", "&Nueva mascota", "Cancelar"},
+        // Qt's dialogs speak the first language Qt has, as every Qt program on the desktop does;
+        // the program's texts the first it has, English coming before German here.
+        {"pt_BR:en:de", "de_DE.UTF-8", "&New Pet", "Cancelar"},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> kept;
+    for (const char* name : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES"})
+        kept.emplace_back(name,
+                          qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "LANGUAGE=" << c.language << " LANG=" << c.lang);
+        if (*c.language)
+            qputenv("LANGUAGE", c.language);
+        else
+            qunsetenv("LANGUAGE");
+        qputenv("LANG", c.lang);
+        EXPECT_EXIT(std::exit(chosenInTheEnvironment(c.newPet, c.cancel)), testing::ExitedWithCode(0), "");
+    }
+    for (const auto& [name, value] : kept) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
 }
 
 TEST(Translations, LetteredPicturesChangeTheirWordOnly) {

@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
 
 #include "app/PetFrm.h"
+#include "app/Translations.h"
 #include "dialogs/AboutPet.h"
+#include "dialogs/Help.h"
 #include "support/FakeServices.h"
 
 namespace nb::test {
@@ -108,6 +111,7 @@ TEST(About, TitleAndMakerLineOpenTheAboutPartOfTheHelpSilently) {
             EXPECT_EQ(url.toLocalFile(), helpPath(f.dir.path()));
             EXPECT_EQ(url.fragment(), "about");
         }
+        f.shell.answer();
         EXPECT_TRUE(f.dialogs.messages.empty());
     }
 }
@@ -125,6 +129,9 @@ TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
         f.shell.result = shellWorks;
         f.pet().Contents_Click();
         EXPECT_EQ(f.shell.opened, QStringList{helpPath(f.dir.path())});
+        // Nothing is said before the desktop has answered; the click has returned by then.
+        EXPECT_TRUE(f.dialogs.messages.empty());
+        f.shell.answer();
         if (shellWorks) {
             EXPECT_TRUE(f.dialogs.messages.empty());
         } else {
@@ -132,6 +139,96 @@ TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
             EXPECT_EQ(f.dialogs.messages[0].text, "Error Loading Help File");
             EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
             EXPECT_EQ(f.dialogs.messages[0].title, "");
+        }
+    }
+}
+
+// ---- The help in the program's languages ----
+
+const QLocale kHelpLanguages[] = {QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::French, QLocale::France),
+                                  QLocale(QLocale::Spanish, QLocale::Spain)};
+
+// What a help document is made of, whatever its language: its sections and the places it links to,
+// its headings and its text.
+struct HelpDocument {
+    QString language;
+    QStringList ids, links, sectionTitles, headings;
+    QString text;
+};
+HelpDocument readHelp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    auto all = [&](const char* pattern) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QString::fromLatin1(pattern), QRegularExpression::DotMatchesEverythingOption)
+                 .globalMatch(html))
+            found << m.captured(1).simplified();
+        return found;
+    };
+    HelpDocument help;
+    help.language = all("<html lang=\"([^\"]+)\"").value(0);
+    help.ids = all(" id=\"([^\"]+)\"");
+    help.links = all(" href=\"([^\"]+)\"");
+    help.sectionTitles = all("<h2[^>]*>(.*?)</h2>");
+    help.headings = all("<h[1-3][^>]*>(.*?)</h[1-3]>");
+    help.text = html;
+    help.text.remove(QRegularExpression(QStringLiteral("<style>.*</style>|<pre>.*?</pre>|<[^>]*>"),
+                                        QRegularExpression::DotMatchesEverythingOption));
+    return help;
+}
+
+TEST(Help, EachLanguageHasTheWholeHelpWithTheSameSections) {
+    const HelpDocument english = readHelp(helpPath(QStringLiteral(NESTORBY_BIN_DIR)));
+    ASSERT_EQ(english.language, "en");
+    ASSERT_GE(english.ids.size(), 13);
+    for (const QString& link : english.links) ASSERT_TRUE(link.startsWith(u'#')) << link.toStdString();
+    const QRegularExpression between(QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption);
+    const QStringList englishWords = english.text.split(between);
+    for (const QLocale& locale : kHelpLanguages) {
+        const QString language = QLocale::languageToCode(locale.language());
+        SCOPED_TRACE(language.toStdString());
+        const QString path = QStringLiteral(NESTORBY_BIN_DIR "/help_") + language + QStringLiteral(".html");
+        const HelpDocument help = readHelp(path);
+        EXPECT_EQ(help.language, language);
+        EXPECT_EQ(help.ids, english.ids);
+        EXPECT_EQ(help.links, english.links);
+        ASSERT_EQ(help.headings.size(), english.headings.size());
+        // Every section has a title of its own language; only the games keep their names.
+        for (qsizetype i = 0; i < help.sectionTitles.size(); ++i)
+            EXPECT_NE(help.sectionTitles[i], english.sectionTitles[i]);
+        // Translated throughout, not in part: most of its words are not the English ones.
+        const QStringList words = help.text.split(between);
+        qsizetype shared = 0;
+        for (const QString& word : words) shared += word.size() > 3 && englishWords.contains(word);
+        EXPECT_GT(words.size(), englishWords.size() * 8 / 10);
+        EXPECT_LT(shared, words.size() / 5) << shared << " of " << words.size() << " words are English ones";
+
+        // The program opens it when it speaks that language.
+        const Translations speaking(locale);
+        EXPECT_EQ(helpDocument(QStringLiteral(NESTORBY_BIN_DIR)), path);
+    }
+    EXPECT_EQ(helpDocument(QStringLiteral(NESTORBY_BIN_DIR)), helpPath(QStringLiteral(NESTORBY_BIN_DIR)));
+}
+
+TEST(Help, ContentsAndTheAboutLinksOpenTheHelpOfTheProgramsLanguage) {
+    for (const QLocale& locale : kHelpLanguages) {
+        const QString language = QLocale::languageToCode(locale.language());
+        for (bool beside : {true, false}) {
+            SCOPED_TRACE(testing::Message() << language.toStdString() << (beside ? "" : ", missing"));
+            const Translations speaking(locale);
+            Fixture f;
+            const QString translated =
+                f.dir.filePath(QStringLiteral("help_") + language + QStringLiteral(".html"));
+            if (beside) QFile(translated).open(QIODevice::WriteOnly);
+            const QString expected = beside ? translated : helpPath(f.dir.path());
+            f.pet().Contents_Click();
+            f.program->about().Label2.on.click();
+            ASSERT_EQ(f.shell.opened.size(), 2);
+            EXPECT_EQ(f.shell.opened[0], expected);
+            EXPECT_EQ(QUrl(f.shell.opened[1]).toLocalFile(), expected);
         }
     }
 }

@@ -6,7 +6,8 @@
 
 # Every window that comes back takes the keyboard as it did the first time: the New Pet chooser
 # (closed by Create and by its X), the name dialog, the Save and Load dialogs and the
-# preferences, each shown three times. Keys are typed to whatever has the keyboard, never sent to
+# preferences, each shown three times. Then the age key on a German, a French and a Spanish
+# keyboard. Keys are typed to whatever has the keyboard, never sent to
 # a window by name; each step waits for what the keys must bring about.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -112,4 +113,25 @@ for showing in 1 2 3; do
   click_at "$w" 170 152  # OK, at 2070, 2100 twips
   wait_gone "Preferences"
 done
+
+# The age key is the key left of 1 on every layout: ^ (a dead key) on a German keyboard, ² on a
+# French one, º on a Spanish one. It is pressed as the user presses it, by its keycode (49): its
+# symbol names other keys too (xdotool would type the German ^ as AltGr+Ä). Each press makes the
+# living pet a minute older, which a save then shows on its second line.
+age_in() { sed -n 2p "$1" | tr -d '\r'; }
+before=$(age_in "$work/saved3.pet")
+for layout in de fr es; do
+  echo "age key, layout $layout"
+  setxkbmap "$layout" || fail "setxkbmap $layout"
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key 49
+done
+setxkbmap us
+file_menu s
+wait_window "Save As"
+xdotool type --delay 20 aged
+xdotool key Return
+wait_for test -s "$work/aged.pet" || fail "the Save dialog did not take the file name"
+[ "$(age_in "$work/aged.pet")" = $((before + 3)) ] ||
+  fail "three presses of the key left of 1 took the age from $before to $(age_in "$work/aged.pet")"
 echo PASS

@@ -305,6 +305,34 @@ TEST(NewPetFlow, ChooserReopensOnTheProgramFolderWithAnEmptyPreview) {
     EXPECT_EQ(f.modal.shown.size(), shown);
 }
 
+// The needs tick holds a pet under three minutes old at the middle level, but the age key can
+// take a new pet past that age before the first tick: the pet is created with that level.
+TEST(NewPetFlow, ANewPetStartsWithTheMiddleLevelsNotThePreviousPetsOnes) {
+    NewPet f;
+    writeCharacter(f.folder("Rex"));
+    f.makeLivingPet();
+    PetFrm& p = f.pet();
+    Shape* meters[] = {&p.Hungry, &p.Tired, &p.Joy, &p.Healthy};
+    for (Shape* meter : meters) meter->setHeight(150);  // nearly dead of neglect
+    p.Clock.setTag(QStringLiteral("4"));
+
+    f.pushCreate(f.folder("Rex"), "Rex");
+    p.NewPet_Click();
+    ASSERT_EQ(p.PetsName.caption(), "Rex");
+    for (Shape* meter : meters) EXPECT_EQ(meter->height(), 1500);
+    EXPECT_EQ(p.Clock.tag(), "0");
+
+    for (int press = 0; press < 3; ++press) p.Form_KeyDown(Qt::Key_QuoteLeft);
+    ASSERT_EQ(p.Age.caption(), "3");
+    // The first needs tick, at 3 PM, lowers the middle levels by one tick's worth; no meter is
+    // near the neglect level of 200.
+    p.Timer2_Timer();
+    EXPECT_EQ(p.Hungry.height(), 1470);
+    EXPECT_EQ(p.Tired.height(), 1480);
+    EXPECT_EQ(p.Joy.height(), 1440);
+    EXPECT_EQ(p.Healthy.height(), 1440);
+}
+
 TEST(NewPetFlow, FailedLoadingKeepsTheChooserOpenAndCancelKeepsTheOldPet) {
     NewPet f;
     TestCharacter broken;

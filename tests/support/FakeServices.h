@@ -81,14 +81,22 @@ public:
     QStringList played;
 };
 
+// Every target asked for, in order. The desktop's answer comes when the test gives it.
 class FakeShell : public Shell {
 public:
-    bool open(const QString& target) override {
+    void open(const QString& target, std::function<void()> failed) override {
         opened << target;
-        return result;
+        if (!result && failed) failures.push_back(std::move(failed));
+    }
+    // The desktop answers every open so far: what was to run on a failure runs.
+    void answer() {
+        auto due = std::move(failures);
+        failures.clear();
+        for (const auto& failed : due) failed();
     }
     QStringList opened;
-    bool result = true;
+    bool result = true;  // whether the desktop finds a viewer
+    std::vector<std::function<void()>> failures;
 };
 
 // Every notification, in order; the newest takes the place of the one before it on the desktop.

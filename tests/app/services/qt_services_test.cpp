@@ -10,8 +10,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -123,4 +126,79 @@ TEST(QtServices, FileDialogsNameFilesWithoutTheFileTypeDatabase) {
         EXPECT_EQ(folderType.toStdString(), QFileIconProvider().type(sub).toStdString());
         EXPECT_TRUE(fileIcon);
     }
+}
+
+namespace {
+// The search path as it was, whatever the test does to it.
+struct KeptPath {
+    const QByteArray path = qgetenv("PATH");
+    ~KeptPath() { qputenv("PATH", path); }
+};
+}  // namespace
+
+// The shell opens through the desktop's xdg-open, here one of our own on the PATH that notes
+// what it was given and answers as a desktop with or without a viewer does: xdg-open exits
+// with 0 once a viewer has the document, with 3 or 4 when it finds none.
+TEST(QtServices, ShellTellsLaterWhenTheOpenerFindsNoViewer) {
+    struct Case {
+        const char* what;
+        const char* answer;  // how the opener ends, once the test lets it
+        bool fails;
+    };
+    const Case cases[] = {
+        {"viewer found", "exit 0", false},
+        {"no web browser", "exit 4", true},
+        {"no program for the file's type", "exit 3", true},
+        {"opener killed", "kill -9 $$", true},
+    };
+    const KeptPath keptPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir bin;
+        const QString args = bin.filePath("args"), go = bin.filePath("go");
+        QFile opener(bin.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        // It notes its process id and arguments, then waits for the test's word: only an open
+        // that does not wait for the opener returns before that.
+        opener.write(
+            QStringLiteral("#!/bin/sh\n{ echo $$; for a in \"$@\"; do echo \"$a\"; done; } >'%1.new'\n"
+                           "mv '%1.new' '%1'\nwhile [ ! -e '%2' ]; do sleep 0.02; done\n%3\n")
+                .arg(args, go, QString::fromUtf8(c.answer))
+                .toUtf8());
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8() + ":/usr/bin:/bin");
+
+        QtShell shell;
+        int failures = 0;
+        // A document whose name reads as an option, with a blank in it.
+        const QString document = bin.filePath("--help me.html");
+        shell.open(document, [&] { ++failures; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(args); }, 10000));
+        QFile given(args);
+        ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = given.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 3);  // the process id, one argument, the end of the last line
+        EXPECT_EQ(lines[1], QUrl::fromLocalFile(document).toEncoded());
+        EXPECT_TRUE(lines[1].startsWith("file:///"));
+        EXPECT_EQ(failures, 0);
+
+        QFile(go).open(QIODevice::WriteOnly);
+        // Gone from the process table: ended, and its end collected.
+        const QString process = QStringLiteral("/proc/") + QString::fromLatin1(lines[0]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(process); }, 10000));
+        EXPECT_EQ(QTest::qWaitFor([&] { return failures > 0; }, c.fails ? 10000 : 500), c.fails);
+        EXPECT_EQ(failures, c.fails ? 1 : 0);
+    }
+}
+
+TEST(QtServices, ShellWithoutAnyOpenerTellsAtOnceButNotBeforeItReturns) {
+    const KeptPath keptPath;
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toUtf8());
+    QtShell shell;
+    int failures = 0;
+    shell.open(empty.filePath("help.html"), [&] { ++failures; });
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 5000));
 }

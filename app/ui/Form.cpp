@@ -111,7 +111,7 @@ void Form::showOver(QWidget* over) {
     // The desktop places a dialog by the window it is transient for, and keeps it in front of
     // that one: the window it came from, which is not always its owner (the name dialog comes
     // from the chooser, the loading window from the chooser or the main window).
-    widget_->winId();
+    widget_->makeNativeWindow();
     QWindow* mine = widget_->windowHandle();
     if (mine && over_->windowHandle()) mine->setTransientParent(over_->windowHandle());
 }
@@ -229,6 +229,10 @@ QWidget* windowInFront(QWidget* otherwise) {
 void FormWidget::releaseNativeWindow() {
     if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
     destroy(true, true);
+}
+
+void FormWidget::makeNativeWindow() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
 }
 
 FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)

@@ -126,6 +126,11 @@ TEST(WindowParents, EachWindowIsTransientForTheWindowItIsShownOver) {
     });
     p.AboutPet_Click();
 
+    // Telling the desktop about a window gave none of the main window's controls a native
+    // window of its own.
+    for (Image* control : {&p.Pet, &p.Food, &p.File, &p.Clos})
+        EXPECT_FALSE(control->widget()->internalWinId()) << control->accessibleName().toStdString();
+
     ASSERT_EQ(f.seen.size(), 9u);
     for (const Seen& s : f.seen) {
         EXPECT_NE(s.expected, nullptr) << s.window.toStdString();

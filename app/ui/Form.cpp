@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "Accessibility.h"
+#include "ClickFocus.h"
 #include "Controls.h"
 #include "FormWidget.h"
 
@@ -29,6 +30,7 @@ Qt::WindowFlags flagsFor(FormKind kind) {
 
 Form::Form(Services& services, Form* owner, FormKind kind) : services_(services), owner_(owner), kind_(kind) {
     installAccessibility();
+    installClickFocus();
     widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr, flagsFor(kind));
     widget_->setFixedSize(px(width_), px(height_));
 }

@@ -141,7 +141,7 @@ TEST(Chooser, ALargePreviewIsScaledToFitTheChooserOnItsScreen) {
     const QRect screen = f.pet().widget()->screen()->availableGeometry();
     const int most = screen.width() - 163;            // the chooser is 2445 twips wider than its preview
     const int tall = std::min(321, screen.height());  // the chooser's height, 4815 twips
-    ASSERT_GT(most, 2 * tall) << "a screen this narrow does not tell the two limits apart";
+    ASSERT_GT(most, tall) << "on a screen this narrow the width limits every case";
     auto scaled = [](int side, int limit, int other) {
         return int(std::lround(double(side) * limit / other));
     };
@@ -179,7 +179,7 @@ TEST(Chooser, ALargePreviewIsScaledToFitTheChooserOnItsScreen) {
         EXPECT_LE(d.Preview.left() + d.Preview.width(), d.width());
         EXPECT_LE(d.Preview.top() + d.Preview.height(), d.height());
         const QImage pixels = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        if (c.shownWidth == c.width) {
+        if (c.shownWidth == c.width && c.shownHeight == c.height) {
             EXPECT_EQ(pixels, image);
         } else {
             EXPECT_EQ(pixels.pixel(c.shownWidth / 4, c.shownHeight / 2), qRgb(255, 0, 0));

@@ -17,9 +17,13 @@
 #include "app/media/PulseSound.h"
 #include "app/services/DesktopNotifications.h"
 #include "app/services/QtServices.h"
+#include "app/system/SessionBus.h"
+#include "app/ui/Accessibility.h"
 #include "app/ui/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
+    // Asked first, so that a bus that answers has done so before the first window is built.
+    nb::sessionBus();
 #ifdef __GLIBC__
     // The toolkit's and the sound output's helper threads allocate little; sharing the main
     // arena keeps each of them from holding pages of its own all day.
@@ -49,6 +53,7 @@ int main(int argc, char* argv[]) {
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
     nb::Services services{random, clock, dialogs, modal, sound, shell, notifier, places.programFolder};
     services.petsDir = places.petsFolder;
+    nb::startAccessibility(nb::sessionBusMayBeAsked());
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());
     program.petFrm().show();

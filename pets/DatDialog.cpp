@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "CharacterFiles.h"
@@ -111,21 +112,26 @@ void DatDialog::ShowFolder(const QString& folder) {
         if (!loadCharacterPicture(folder + QStringLiteral("standard.") + PetExt, qGuiApp->devicePixelRatio(),
                                   &standard))
             return NoPetState();
-        Preview.setPicture(standard);
+        Preview.setPicture(fittedPreview(standard));
     }
     Desc.setCaption(PetDesc);
 }
 
 Picture DatDialog::fittedPreview(const Picture& preview) {
-    // The chooser is as wide as its preview and the room beside it; the widest preview that
-    // keeps it on its screen leaves that room.
+    // The chooser is as wide as its preview and the room beside it, and as tall as laid out: a
+    // preview fits when the chooser, widened for it, stays on its screen and the chooser's bottom
+    // edge does not cut it. A larger one is scaled down in proportion to the largest that fits.
     QScreen* on = screen();
     if (!on) return preview;
-    const int most =
-        std::max(px(kPreviewRoom), on->availableGeometry().width() - px(kNarrowWidth - kPreviewRoom));
-    if (preview.widthPx() <= most) return preview;
-    const QSize size(most,
-                     std::max(1, int(std::lround(double(preview.heightPx()) * most / preview.widthPx()))));
+    const QRect area = on->availableGeometry();
+    const int wide = std::max(px(kPreviewRoom), area.width() - px(kNarrowWidth - kPreviewRoom));
+    const int tall = std::max(px(kPreviewRoom), std::min(px(height()), area.height()));
+    const int w = preview.widthPx(), h = preview.heightPx();
+    if (w <= wide && h <= tall) return preview;
+    // The side that meets its limit takes it exactly; the other follows, rounded.
+    const bool byWidth = double(wide) / w <= double(tall) / h;
+    const QSize size = byWidth ? QSize(wide, std::clamp(int(std::lround(double(h) * wide / w)), 1, tall))
+                               : QSize(std::clamp(int(std::lround(double(w) * tall / h)), 1, wide), tall);
     // Drawn at the screen's pixel ratio, so that a sharp screen shows the finer pixels it has.
     const qreal ratio = on->devicePixelRatio();
     QImage scaled((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);

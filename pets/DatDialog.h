@@ -60,8 +60,8 @@ public:
 
 private:
     void NoPetState();
-    // The preview as it is, or scaled down (in proportion) to the widest that keeps the chooser
-    // on its screen.
+    // The preview as it is, or scaled down (in proportion) to the largest that keeps the chooser
+    // on its screen and the whole preview inside the chooser.
     Picture fittedPreview(const Picture& preview);
 };
 

@@ -21,6 +21,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
   dbus-daemon dbus-bin notification-daemon
   at-spi2-core python3-pyatspi
+  xfwm4
   debootstrap reuse
 )
 

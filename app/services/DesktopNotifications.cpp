@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QVariantMap>
 
+#include "app/system/SessionBus.h"
+
 namespace {
 
 // A picture as the notification service takes it in its "image-data" hint: 8-bit RGBA rows.
@@ -64,6 +66,9 @@ DesktopNotifications::~DesktopNotifications() = default;
 
 void DesktopNotifications::notify(const QString& summary, const QString& body) {
     if (bus_ == Bus::NotYetLooked) {
+        // Connecting to a bus that does not answer would stop the program until it does; such a
+        // bus is looked at again at the next notification.
+        if (!sessionBusMayBeAsked()) return;
         bus_ = QDBusConnection::sessionBus().isConnected() ? Bus::There : Bus::Missing;
         if (bus_ == Bus::There) qDBusRegisterMetaType<ImageData>();
     }

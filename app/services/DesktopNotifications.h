@@ -32,7 +32,8 @@ private:
     void send(const Text& text);
     void answered(QDBusPendingCallWatcher* call);
 
-    // The bus is looked for at the first notification; without one the program stays silent.
+    // The bus is looked for at the first notification; without one the program stays silent. A
+    // bus that has not answered (SessionBus.h) is looked for again at the next.
     enum class Bus { NotYetLooked, There, Missing };
     Bus bus_ = Bus::NotYetLooked;
     bool waiting_ = false;      // a call whose answer (the id) has not come yet

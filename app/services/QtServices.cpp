@@ -57,9 +57,24 @@ TimeOfDay QtClock::now() {
     return t;
 }
 
+namespace {
+
+// The main window, while it is shown: what a message box stands over when no other window of
+// the program is in front.
+QWidget* mainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<FormWidget*>(w);
+        if (form && form->form().kind() == FormKind::Main && form->isVisible()) return form;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 MsgAnswer QtDialogs::msgBox(const QString& text, MsgButtons buttons, const QString& title) {
+    // Over the window that asks, not over whichever window the desktop last made active.
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? QStringLiteral("Nestorby") : title, text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, windowInFront(mainWindow()));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
@@ -124,7 +139,7 @@ struct FileDialog {
     QFileDialog dialog;
 
     FileDialog(Form* owner, const QString& filter, const QString& folder)
-        : dialog(owner ? owner->widget() : nullptr, QString(), folder, qtFilter(filter)) {
+        : dialog(windowInFront(owner ? owner->widget() : nullptr), QString(), folder, qtFilter(filter)) {
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         // Where the desktop offers a dialog of its own, Qt's widgets are made only now.
         dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "Accessibility.h"
+#include "ClickFocus.h"
 #include "Controls.h"
 #include "FormWidget.h"
 
@@ -38,6 +40,7 @@ int keyCode(const QKeyEvent& event) {
 
 Form::Form(Services& services, Form* owner, FormKind kind) : services_(services), owner_(owner), kind_(kind) {
     installAccessibility();
+    installClickFocus();
     widget_ = std::make_unique<FormWidget>(*this, owner ? owner->widget() : nullptr, flagsFor(kind));
     widget_->setFixedSize(px(width_), px(height_));
 }
@@ -98,14 +101,31 @@ QScreen* Form::screen() const {
 
 void Form::center() {
     QRect area;
-    if (owner_ && owner_->visible()) {
-        area = owner_->widget()->frameGeometry();
+    if (over_ && over_->isVisible()) {
+        area = over_->frameGeometry();
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
     }
     if (area.isEmpty()) return;
     const QSize size(px(width_), px(height_));
     placeAt(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+QWidget* Form::shownOver() const {
+    return over_;
+}
+
+void Form::showOver(QWidget* over) {
+    // The main window stands on its own.
+    if (kind_ == FormKind::Main) over = nullptr;
+    over_ = over && over->window() != widget_.get() ? over->window() : nullptr;
+    if (!over_) return;
+    // The desktop places a dialog by the window it is transient for, and keeps it in front of
+    // that one: the window it came from, which is not always its owner (the name dialog comes
+    // from the chooser, the loading window from the chooser or the main window).
+    widget_->makeNativeWindow();
+    QWindow* mine = widget_->windowHandle();
+    if (mine && over_->windowHandle()) mine->setTransientParent(over_->windowHandle());
 }
 
 void Form::placeAt(QPoint at) {
@@ -125,15 +145,19 @@ void Form::placeAt(QPoint at) {
 void Form::show() {
     // The main window is centred once; other windows over their owner at every showing.
     const bool wasVisible = visible_;
+    widget_->setWindowModality(Qt::NonModal);
+    if (!visible_) showOver(windowInFront(owner_ ? owner_->widget() : nullptr));
     if (!visible_ && (!shownOnce_ || kind_ == FormKind::Dialog)) center();
     visible_ = true;
-    widget_->setWindowModality(Qt::NonModal);
     appear(wasVisible);
 }
 
 void Form::showModal() {
     const bool wasVisible = visible_;
-    if (!visible_) center();
+    if (!visible_) {
+        showOver(windowInFront(owner_ ? owner_->widget() : nullptr));
+        center();
+    }
     visible_ = true;
     widget_->setWindowModality(Qt::ApplicationModal);
     appear(wasVisible);
@@ -160,7 +184,7 @@ void Form::hide() {
     visible_ = false;
     widget_->hide();
     // The window it came from takes the keyboard again, as after any dialog.
-    if (owner_ && owner_->visible()) owner_->widget()->activateWindow();
+    if (over_ && over_->isVisible()) over_->activateWindow();
     emit widget_->hidden();
     if (kind_ == FormKind::Dialog) {
         // A hidden window would hold its native window and the shared image it paints into
@@ -207,11 +231,20 @@ void Form::paintGraphics(QPainter& painter, const QRect& pixelRect) {
     }
 }
 
+QWidget* windowInFront(QWidget* otherwise) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return otherwise ? otherwise->window() : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void FormWidget::releaseNativeWindow() {
     if (isVisible() || !testAttribute(Qt::WA_WState_Created)) return;
     destroy(true, true);
+}
+
+void FormWidget::makeNativeWindow() {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
 }
 
 FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)

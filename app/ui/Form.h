@@ -52,6 +52,9 @@ public:
     Services& services() { return services_; }
     QWidget* widget();
     Form* owner() const { return owner_; }
+    // The window this one was last shown over, which it stays in front of and is centred on:
+    // the modal window in front when it was shown, its owner otherwise.
+    QWidget* shownOver() const;
     FormKind kind() const { return kind_; }
 
     int left() const { return left_; }
@@ -108,6 +111,8 @@ public:
     void noteRestored();
 
 private:
+    // Takes the window in front as the one to show over, and tells the desktop.
+    void showOver(QWidget* over);
     void center();
     // Moves the window's top left corner there (a dialog no further than keeps it on its screen).
     void placeAt(QPoint at);
@@ -127,9 +132,14 @@ private:
     bool border_ = true;
     // The control that had the keyboard at the first showing; null for the window itself.
     QPointer<QWidget> keyboard_;
+    QPointer<QWidget> over_;
     std::vector<GraphicControl*> graphics_;
     friend class FormWidget;
 };
+
+// The window a new window of the program is shown over: the modal window in front (a dialog,
+// a game, a message box), or else the given one.
+QWidget* windowInFront(QWidget* otherwise);
 
 // The program's mouse button numbers: 1 left, 2 right, 4 middle, or-ed together.
 int buttonState(int qtButtons);

@@ -16,6 +16,10 @@ public:
     Form& form() const { return form_; }
     // Gives a hidden window's native window back to the display; showing it makes a new one.
     void releaseNativeWindow();
+    // Makes the native window ahead of the first show, so that what the desktop is told about it
+    // (the window it is transient for) is there when it maps. Unlike asking for its id, this
+    // leaves the controls of its owner without native windows of their own.
+    void makeNativeWindow();
 
 signals:
     void hidden();

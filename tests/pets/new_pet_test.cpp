@@ -132,22 +132,31 @@ TEST(Chooser, WidthMakesRoomForTheWholePreview) {
     }
 }
 
-// A preview too wide for the chooser to stay on its screen is scaled down, in proportion, to the
-// widest that keeps it there; any other preview shows pixel for pixel.
-TEST(Chooser, ALargePreviewIsScaledToKeepTheChooserOnItsScreen) {
+// A preview too large for the chooser to stay on its screen, or taller than the chooser, is
+// scaled down, in proportion, to the largest that fits both ways; any other preview shows pixel
+// for pixel. A character drawn at 640 px has a 704 x 640 preview.
+TEST(Chooser, ALargePreviewIsScaledToFitTheChooserOnItsScreen) {
     NewPet f;
     f.pet().show();
     const QRect screen = f.pet().widget()->screen()->availableGeometry();
-    const int most = screen.width() - 163;  // the chooser is 2445 twips wider than its preview
+    const int most = screen.width() - 163;            // the chooser is 2445 twips wider than its preview
+    const int tall = std::min(321, screen.height());  // the chooser's height, 4815 twips
+    ASSERT_GT(most, tall) << "on a screen this narrow the width limits every case";
+    auto scaled = [](int side, int limit, int other) {
+        return int(std::lround(double(side) * limit / other));
+    };
     struct Case {
         int width, height;
         int shownWidth, shownHeight;
     };
     const Case cases[] = {{150, 100, 150, 100},
                           {most, 60, most, 60},
-                          {most + 1, 90, most, int(std::lround(90.0 * most / (most + 1)))},
-                          {2048, 2048, most, most},
-                          {2048, 512, most, int(std::lround(512.0 * most / 2048))}};
+                          {most + 1, 90, most, scaled(90, most, most + 1)},
+                          {2048, 512, most, scaled(512, most, 2048)},
+                          {120, tall, 120, tall},
+                          {120, tall + 1, scaled(120, tall, tall + 1), tall},
+                          {704, 640, scaled(704, tall, 640), tall},
+                          {2048, 2048, tall, tall}};
     DatDialog& d = f.chooser();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -166,8 +175,11 @@ TEST(Chooser, ALargePreviewIsScaledToKeepTheChooserOnItsScreen) {
         EXPECT_EQ(shown.heightPx(), c.shownHeight);
         EXPECT_EQ(d.width(), std::max(5160, c.shownWidth * 15 - 2715 + 5160));
         EXPECT_LE(px(d.width()), screen.width());
+        // Nothing of it lies beyond the chooser's edges.
+        EXPECT_LE(d.Preview.left() + d.Preview.width(), d.width());
+        EXPECT_LE(d.Preview.top() + d.Preview.height(), d.height());
         const QImage pixels = shown.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        if (c.shownWidth == c.width) {
+        if (c.shownWidth == c.width && c.shownHeight == c.height) {
             EXPECT_EQ(pixels, image);
         } else {
             EXPECT_EQ(pixels.pixel(c.shownWidth / 4, c.shownHeight / 2), qRgb(255, 0, 0));

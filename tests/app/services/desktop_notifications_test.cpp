@@ -19,10 +19,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/services/DesktopNotifications.h"
+#include "app/system/SessionBus.h"
 
 namespace nb::test {
 namespace {
@@ -225,6 +228,35 @@ Picture pictureOf(const QVariantMap& hints) {
     endChild();
 }
 
+// Notifications while the bus daemon is stopped (it takes connections and answers nothing), and
+// once it goes on again.
+[[noreturn]] void stoppedBus() {
+    startChild();
+    PrivateBus bus;
+    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address, QStringLiteral("server"));
+    RecordingServer server;
+    check(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")),
+          QStringLiteral("could not take the notification service's name"));
+    serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                             QDBusConnection::ExportAllSlots);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+    ::kill(pid_t(bus.daemon.processId()), SIGSTOP);
+
+    // A notifier that connected now would wait until the daemon goes on: for ever.
+    DesktopNotifications notifier;
+    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("4 more"));
+    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("3 more"));
+
+    ::kill(pid_t(bus.daemon.processId()), SIGCONT);
+    check(sessionBus().answerWithin(std::chrono::seconds(10)) == BusAnswer::Answered,
+          QStringLiteral("the bus did not answer once it went on"));
+    notifier.notify(QStringLiteral("Pip has died"), QStringLiteral("aged 15"));
+    check(waitForCalls(server, 1), QStringLiteral("nothing reached the server once the bus answered"));
+    check(server.calls.size() == 1 && server.calls[0].summary == QStringLiteral("Pip has died"),
+          QStringLiteral("the server had %1 calls").arg(server.calls.size()));
+    endChild();
+}
+
 TEST(DesktopNotifications, WithoutASessionBusNothingHappensAndNothingIsSaid) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QTemporaryDir runtime;  // holds no bus socket
@@ -234,6 +266,11 @@ TEST(DesktopNotifications, WithoutASessionBusNothingHappensAndNothingIsSaid) {
         SCOPED_TRACE(address ? address : "(unset)");
         EXPECT_EXIT(withoutBus(address, runtime.path()), testing::ExitedWithCode(0), kNothingSaid);
     }
+}
+
+TEST(DesktopNotifications, AStoppedBusIsNotWaitedOnAndIsUsedOnceItAnswers) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(stoppedBus(), testing::ExitedWithCode(0), kNothingSaid);
 }
 
 TEST(DesktopNotifications, EachNotificationReplacesTheLastWithoutWaitingForTheServer) {

@@ -91,10 +91,7 @@ public:
     virtual bool Form_QueryUnload() { return false; }  // true cancels the close
     virtual void Form_KeyDown(int key) { (void)key; }  // key: a Qt::Key
     virtual void Form_MouseMove(int button, int x, int y) { (void)button, (void)x, (void)y; }
-    virtual void Form_MouseDown(int button, int x, int y) { (void)button, (void)x, (void)y; }
-    virtual void Form_MouseUp(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_Click() {}
-    virtual void Form_DblClick() {}
 
     // Shapes and lines are drawn by the window itself, beneath its other controls.
     void addGraphic(GraphicControl* graphic);

@@ -60,7 +60,7 @@ TEST(Sleep, TheTwoToolTipsDifferInEveryLanguage) {
     for (const QString& code : languages) {
         const Translations language{QLocale(code)};
         EXPECT_EQ(language.translatesProgram(), code != QStringLiteral("en")) << code.toStdString();
-        EXPECT_NE(PetFrm::AsleepTip(), PetFrm::AwakeTip()) << code.toStdString();
+        EXPECT_NE(PetFrm::AsleepTip().toStdString(), PetFrm::AwakeTip().toStdString()) << code.toStdString();
         Fixture f;
         PetFrm& p = f.pet();
         f.random.fallback = 0.5;  // the sound step that going to sleep runs

@@ -19,7 +19,8 @@ namespace nb {
 
 namespace {
 constexpr int kFile = 1, kEdit = 2, kHelp = 3, kFood = 4, kSleep = 5, kHappy = 6, kHealth = 7;
-// A meter this high is full: the care actions and the needs rules cap every meter there.
+// A meter this high is full: the needs rules cap the rest meter there, the care actions the
+// other three.
 constexpr int kFullMeter = 2500;
 }
 

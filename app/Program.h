@@ -50,8 +50,8 @@ public:
     frmAboutPet& aboutPet();
     PrefFrm& prefFrm();
 
-    // Whether a window has been made yet (tests and the loading ask).
-    bool hasAboutPet() const { return aboutPet_ != nullptr; }
+    // Whether the chooser has been made yet: a failed loading resets it only if it exists, and
+    // tests see that a loading never makes it.
     bool hasDatDialog() const { return datDialog_ != nullptr; }
 
 private:

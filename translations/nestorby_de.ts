@@ -65,6 +65,64 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Nestorby</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menus: the same in every language, unless the program is known by another name in yours.</extracomment>
+        <translation>Nestorby</translation>
+    </message>
+    <message>
+        <source>Virtual Pet</source>
+        <extracomment>What kind of program it is, shown in the desktop&apos;s menus.</extracomment>
+        <translation>Virtuelles Haustier</translation>
+    </message>
+    <message>
+        <source>Look after a little pet that lives on your desktop</source>
+        <extracomment>One line under the program&apos;s name in the menus and the software centre.</extracomment>
+        <translation>Kümmere dich um ein kleines Tier, das auf deinem Desktop wohnt</translation>
+    </message>
+    <message>
+        <source>pet;creature;egg;care;mini-games;</source>
+        <extracomment>Words by which a search in the desktop&apos;s menus finds the program, each followed by a semicolon, the last one too.</extracomment>
+        <translation>Haustier;Tier;Ei;Pflege;Minispiele;</translation>
+    </message>
+    <message>
+        <source>Nestorby is a small window that stays above your other windows and holds a pet of your own. The pet hatches from an egg, grows one minute older with every minute that Nestorby runs, and gets hungry, tired, bored and poorly as the day goes by.</source>
+        <extracomment>The software centre&apos;s description of the program: its first paragraph.</extracomment>
+        <translation>Nestorby ist ein kleines Fenster, das über deinen anderen Fenstern bleibt und ein Tier beherbergt, das dir gehört. Das Tier schlüpft aus einem Ei, wird mit jeder Minute, die Nestorby läuft, eine Minute älter und wird im Lauf des Tages hungrig, müde, gelangweilt und kränklich.</translation>
+    </message>
+    <message>
+        <source>You look after it by putting it to bed and by playing little games with it:</source>
+        <extracomment>The software centre&apos;s description: the line before the list of games.</extracomment>
+        <translation>Du kümmerst dich darum, indem du es schlafen legst und kleine Spiele mit ihm spielst:</translation>
+    </message>
+    <message>
+        <source>Gobbles, Pacpet and Whack-A-Meal feed it</source>
+        <extracomment>The software centre&apos;s description: the games of the Food button. The games&apos; names stay as they are.</extracomment>
+        <translation>Gobbles, Pacpet und Whack-A-Meal machen es satt</translation>
+    </message>
+    <message>
+        <source>Dodge &apos;Em, Memory and Centipet cheer it up</source>
+        <extracomment>The software centre&apos;s description: the games of the Happiness button.</extracomment>
+        <translation>Dodge &apos;Em, Memory und Centipet muntern es auf</translation>
+    </message>
+    <message>
+        <source>Labyrinth, Dodge &apos;Em and Centipet keep it healthy</source>
+        <extracomment>The software centre&apos;s description: the games of the Health button.</extracomment>
+        <translation>Labyrinth, Dodge &apos;Em und Centipet halten es gesund</translation>
+    </message>
+    <message>
+        <source>Two characters come with Nestorby, a pond frog and a fox kit. A saved pet can be loaded again later, and anyone can draw a character of their own.</source>
+        <extracomment>The software centre&apos;s description: its last paragraph.</extracomment>
+        <translation>Zwei Figuren gehören zu Nestorby, ein Teichfrosch und ein Fuchsjunges. Ein gespeichertes Tier lässt sich später wieder laden, und jeder kann eine eigene Figur zeichnen.</translation>
+    </message>
+    <message>
+        <source>The pet&apos;s window with its needs meters and care buttons</source>
+        <extracomment>Under the screenshot in the software centre.</extracomment>
+        <translation>Das Fenster des Tiers mit seinen Anzeigen und Pflegeknöpfen</translation>
+    </message>
+</context>
+<context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>

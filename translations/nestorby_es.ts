@@ -65,6 +65,64 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Nestorby</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menus: the same in every language, unless the program is known by another name in yours.</extracomment>
+        <translation>Nestorby</translation>
+    </message>
+    <message>
+        <source>Virtual Pet</source>
+        <extracomment>What kind of program it is, shown in the desktop&apos;s menus.</extracomment>
+        <translation>Mascota virtual</translation>
+    </message>
+    <message>
+        <source>Look after a little pet that lives on your desktop</source>
+        <extracomment>One line under the program&apos;s name in the menus and the software centre.</extracomment>
+        <translation>Cuida de una pequeña mascota que vive en tu escritorio</translation>
+    </message>
+    <message>
+        <source>pet;creature;egg;care;mini-games;</source>
+        <extracomment>Words by which a search in the desktop&apos;s menus finds the program, each followed by a semicolon, the last one too.</extracomment>
+        <translation>mascota;criatura;huevo;cuidados;minijuegos;</translation>
+    </message>
+    <message>
+        <source>Nestorby is a small window that stays above your other windows and holds a pet of your own. The pet hatches from an egg, grows one minute older with every minute that Nestorby runs, and gets hungry, tired, bored and poorly as the day goes by.</source>
+        <extracomment>The software centre&apos;s description of the program: its first paragraph.</extracomment>
+        <translation>Nestorby es una pequeña ventana que se queda por encima de las demás y en la que vive una mascota tuya. La mascota sale de un huevo, cumple un minuto más por cada minuto que Nestorby está en marcha y, a lo largo del día, tiene hambre, sueño, se aburre y se pone malita.</translation>
+    </message>
+    <message>
+        <source>You look after it by putting it to bed and by playing little games with it:</source>
+        <extracomment>The software centre&apos;s description: the line before the list of games.</extracomment>
+        <translation>La cuidas acostándola y jugando con ella a pequeños juegos:</translation>
+    </message>
+    <message>
+        <source>Gobbles, Pacpet and Whack-A-Meal feed it</source>
+        <extracomment>The software centre&apos;s description: the games of the Food button. The games&apos; names stay as they are.</extracomment>
+        <translation>Gobbles, Pacpet y Whack-A-Meal la alimentan</translation>
+    </message>
+    <message>
+        <source>Dodge &apos;Em, Memory and Centipet cheer it up</source>
+        <extracomment>The software centre&apos;s description: the games of the Happiness button.</extracomment>
+        <translation>Dodge &apos;Em, Memory y Centipet la animan</translation>
+    </message>
+    <message>
+        <source>Labyrinth, Dodge &apos;Em and Centipet keep it healthy</source>
+        <extracomment>The software centre&apos;s description: the games of the Health button.</extracomment>
+        <translation>Labyrinth, Dodge &apos;Em y Centipet la mantienen sana</translation>
+    </message>
+    <message>
+        <source>Two characters come with Nestorby, a pond frog and a fox kit. A saved pet can be loaded again later, and anyone can draw a character of their own.</source>
+        <extracomment>The software centre&apos;s description: its last paragraph.</extracomment>
+        <translation>Con Nestorby vienen dos personajes, una rana de charca y un cachorro de zorro. Una mascota guardada puede volver a cargarse más tarde, y cualquiera puede dibujar su propio personaje.</translation>
+    </message>
+    <message>
+        <source>The pet&apos;s window with its needs meters and care buttons</source>
+        <extracomment>Under the screenshot in the software centre.</extracomment>
+        <translation>La ventana de la mascota con sus indicadores y botones de cuidado</translation>
+    </message>
+</context>
+<context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>

@@ -65,6 +65,64 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Nestorby</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menus: the same in every language, unless the program is known by another name in yours.</extracomment>
+        <translation>Nestorby</translation>
+    </message>
+    <message>
+        <source>Virtual Pet</source>
+        <extracomment>What kind of program it is, shown in the desktop&apos;s menus.</extracomment>
+        <translation>Animal virtuel</translation>
+    </message>
+    <message>
+        <source>Look after a little pet that lives on your desktop</source>
+        <extracomment>One line under the program&apos;s name in the menus and the software centre.</extracomment>
+        <translation>Prenez soin d&apos;un petit animal qui vit sur votre bureau</translation>
+    </message>
+    <message>
+        <source>pet;creature;egg;care;mini-games;</source>
+        <extracomment>Words by which a search in the desktop&apos;s menus finds the program, each followed by a semicolon, the last one too.</extracomment>
+        <translation>animal;créature;œuf;soins;mini-jeux;</translation>
+    </message>
+    <message>
+        <source>Nestorby is a small window that stays above your other windows and holds a pet of your own. The pet hatches from an egg, grows one minute older with every minute that Nestorby runs, and gets hungry, tired, bored and poorly as the day goes by.</source>
+        <extracomment>The software centre&apos;s description of the program: its first paragraph.</extracomment>
+        <translation>Nestorby est une petite fenêtre qui reste au-dessus de vos autres fenêtres et abrite un animal bien à vous. L&apos;animal sort d&apos;un œuf, vieillit d&apos;une minute à chaque minute où Nestorby tourne, et au fil de la journée il a faim, sommeil, s&apos;ennuie et tombe malade.</translation>
+    </message>
+    <message>
+        <source>You look after it by putting it to bed and by playing little games with it:</source>
+        <extracomment>The software centre&apos;s description: the line before the list of games.</extracomment>
+        <translation>Vous vous en occupez en le mettant au lit et en jouant avec lui à de petits jeux :</translation>
+    </message>
+    <message>
+        <source>Gobbles, Pacpet and Whack-A-Meal feed it</source>
+        <extracomment>The software centre&apos;s description: the games of the Food button. The games&apos; names stay as they are.</extracomment>
+        <translation>Gobbles, Pacpet et Whack-A-Meal le nourrissent</translation>
+    </message>
+    <message>
+        <source>Dodge &apos;Em, Memory and Centipet cheer it up</source>
+        <extracomment>The software centre&apos;s description: the games of the Happiness button.</extracomment>
+        <translation>Dodge &apos;Em, Memory et Centipet lui remontent le moral</translation>
+    </message>
+    <message>
+        <source>Labyrinth, Dodge &apos;Em and Centipet keep it healthy</source>
+        <extracomment>The software centre&apos;s description: the games of the Health button.</extracomment>
+        <translation>Labyrinth, Dodge &apos;Em et Centipet le gardent en bonne santé</translation>
+    </message>
+    <message>
+        <source>Two characters come with Nestorby, a pond frog and a fox kit. A saved pet can be loaded again later, and anyone can draw a character of their own.</source>
+        <extracomment>The software centre&apos;s description: its last paragraph.</extracomment>
+        <translation>Deux personnages accompagnent Nestorby, une grenouille de mare et un renardeau. Un animal enregistré peut être rechargé plus tard, et chacun peut dessiner son propre personnage.</translation>
+    </message>
+    <message>
+        <source>The pet&apos;s window with its needs meters and care buttons</source>
+        <extracomment>Under the screenshot in the software centre.</extracomment>
+        <translation>La fenêtre de l&apos;animal avec ses jauges et ses boutons de soin</translation>
+    </message>
+</context>
+<context>
     <name>DirListBox</name>
     <message>
         <source>Up to %1</source>

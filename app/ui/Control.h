@@ -93,7 +93,6 @@ private:
 // Mouse events that controls report to their window's handlers.
 struct MouseEvents {
     std::function<void()> click;
-    std::function<void()> dblClick;
     std::function<void(int button, int x, int y)> mouseDown;
     std::function<void(int button, int x, int y)> mouseUp;
     std::function<void(int button, int x, int y)> mouseMove;

@@ -52,10 +52,6 @@ protected:
         if (events_.mouseMove) events_.mouseMove(buttonState(e->buttons()), p.x(), p.y());
         else e->ignore();
     }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (events_.dblClick) events_.dblClick();
-        else mousePressEvent(e);
-    }
 
 private:
     MouseEvents& events_;

@@ -275,22 +275,17 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     form_.Form_MouseMove(buttonState(event->buttons()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
-void FormWidget::mousePressEvent(QMouseEvent* event) {
+void FormWidget::mousePressEvent(QMouseEvent*) {
     pressedInside_ = true;
-    const QPoint p = event->position().toPoint();
-    form_.Form_MouseDown(buttonState(event->button()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    form_.Form_MouseUp(buttonState(event->button()), p.x() * kTwipsPerPixel, p.y() * kTwipsPerPixel);
-    if (pressedInside_ && rect().contains(p)) form_.Form_Click();
+    if (pressedInside_ && rect().contains(event->position().toPoint())) form_.Form_Click();
     pressedInside_ = false;
 }
 
-void FormWidget::mouseDoubleClickEvent(QMouseEvent*) {
-    form_.Form_DblClick();
-}
+// The second press of a double click is no press of its own: it makes no second click.
+void FormWidget::mouseDoubleClickEvent(QMouseEvent*) {}
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     // Windows are never destroyed: a close that is not refused hides the window, through the

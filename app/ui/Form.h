@@ -95,10 +95,7 @@ public:
     // key: a Qt::Key; the key left of 1 comes as Qt::Key_QuoteLeft on every layout.
     virtual void Form_KeyDown(int key) { (void)key; }
     virtual void Form_MouseMove(int button, int x, int y) { (void)button, (void)x, (void)y; }
-    virtual void Form_MouseDown(int button, int x, int y) { (void)button, (void)x, (void)y; }
-    virtual void Form_MouseUp(int button, int x, int y) { (void)button, (void)x, (void)y; }
     virtual void Form_Click() {}
-    virtual void Form_DblClick() {}
 
     // Shapes and lines are drawn by the window itself, beneath its other controls.
     void addGraphic(GraphicControl* graphic);

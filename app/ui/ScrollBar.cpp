@@ -90,8 +90,9 @@ ScrollBar::ScrollBar(Form* form, int min, int max, int value)
     bar_ = new SpinScrollBar(form->widget());
     attach(bar_);
     bar_->setRange(toWidget(min_), toWidget(max_));
-    bar_->setSingleStep(smallChange_);
-    bar_->setPageStep(largeChange_);
+    // A step of one, for an arrow and a page alike.
+    bar_->setSingleStep(1);
+    bar_->setPageStep(1);
     bar_->setFocusPolicy(Qt::NoFocus);
     syncWidget();
     QObject::connect(bar_, &QScrollBar::valueChanged, [this](int w) { setValue(w * sign_); });
@@ -103,16 +104,6 @@ void ScrollBar::setValue(int v) {
     value_ = v;
     syncWidget();
     if (onChange) onChange();
-}
-
-void ScrollBar::setSmallChange(int n) {
-    smallChange_ = n;
-    if (bar_) bar_->setSingleStep(n);
-}
-
-void ScrollBar::setLargeChange(int n) {
-    largeChange_ = n;
-    if (bar_) bar_->setPageStep(n);
 }
 
 void ScrollBar::syncWidget() {

@@ -23,10 +23,6 @@ public:
     int value() const { return value_; }
     // A value outside the range is taken as the nearer end, as the bar can show no other.
     void setValue(int v);
-    int smallChange() const { return smallChange_; }
-    int largeChange() const { return largeChange_; }
-    void setSmallChange(int n);
-    void setLargeChange(int n);
     // Runs after every change of the value, the user's and the program's alike.
     std::function<void()> onChange;
     QScrollBar* scrollBar() const { return bar_; }
@@ -37,7 +33,6 @@ private:
 
     int min_, max_, value_;
     int sign_;  // -1 when the top is the larger number: the widget runs from -Min down to -Max
-    int smallChange_ = 1, largeChange_ = 1;
     QScrollBar* bar_ = nullptr;
 };
 

@@ -20,18 +20,13 @@ void Shape::setBorderWidth(int pixels) {
     repaint();
 }
 
-void Shape::setBorderColor(const QColor& c) {
-    borderColor_ = c;
-    repaint();
-}
-
 void Shape::paint(QPainter& p) {
     const QRect r(px(left_), px(top_), px(width_), px(height_));
     if (r.width() <= 0 || r.height() <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
     if (borderWidth_ > 0) {
-        QPen pen(borderColor_, borderWidth_);
+        QPen pen(Qt::black, borderWidth_);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
     } else {

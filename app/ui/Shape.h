@@ -17,13 +17,11 @@ public:
     void setFillColor(const QColor& c);
     const QColor& fillColor() const { return fill_; }
     void setBorderWidth(int pixels);  // 0: no border line
-    void setBorderColor(const QColor& c);
     void paint(QPainter& painter) override;
 
 private:
     Kind kind_;
     QColor fill_;  // invalid: no fill
-    QColor borderColor_ = Qt::black;
     int borderWidth_ = 1;
 };
 

@@ -24,7 +24,6 @@ public:
     void setAlignment(Qt::Alignment a);
     void setFocus();
     std::function<void(int key)> onKeyPress;  // a Qt::Key; only Return for now
-    QLineEdit* lineEdit() const { return edit_; }
 
 private:
     QLineEdit* edit_;

@@ -27,6 +27,7 @@
 #include "pets/NewName.h"
 #include "pets/StatusBar.h"
 #include "support/FakeServices.h"
+#include "support/Languages.h"
 
 namespace nb::test {
 namespace {
@@ -309,12 +310,13 @@ std::vector<Overflow> overflowsIn(Fixture& f) {
 }
 
 TEST(Translations, EveryTextFitsItsBoxInEveryLanguage) {
-    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), kGerman,
-                               QLocale(QLocale::French, QLocale::France),
-                               QLocale(QLocale::Spanish, QLocale::Spain)};
+    std::vector<QLocale> locales{QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QString& code : translatedLanguages()) locales.emplace_back(code);
+    ASSERT_GT(locales.size(), 1u) << "no translation is built into the program";
     for (const QLocale& locale : locales) {
         const Translations language(locale);
-        EXPECT_EQ(language.translatesProgram(), locale.language() != QLocale::English);
+        EXPECT_EQ(language.translatesProgram(), locale.language() != QLocale::English)
+            << locale.name().toStdString();
         Fixture f;
         for (const Overflow& o : overflowsIn(f))
             ADD_FAILURE() << locale.name().toStdString() << ": " << o.where.toStdString() << " cannot show \""

@@ -11,23 +11,34 @@ accessible_tree.py PID LANGUAGE
 Waits (up to 30 s) for the application with that process id to show its main window on the
 accessibility bus, prints the window's children (role, name, value), and exits non-zero unless
 the four care buttons are push buttons and the four needs meters progress bars with a value
-from 0 to 100, all under their names in LANGUAGE (en, de, fr or es).
+from 0 to 100, all under their names in LANGUAGE ("en", or a language of the program's
+translations such as "de").
 """
+import os
 import sys
 import time
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
-NAMES = {
-    "en": (["Food", "Sleep", "Happiness", "Health"],
-           ["Food meter", "Rest meter", "Happiness meter", "Health meter"]),
-    "de": (["Futter", "Schlafen", "Glück", "Gesundheit"],
-           ["Futteranzeige", "Ruheanzeige", "Glücksanzeige", "Gesundheitsanzeige"]),
-    "fr": (["Nourriture", "Sommeil", "Bonheur", "Santé"],
-           ["Jauge de nourriture", "Jauge de repos", "Jauge de bonheur", "Jauge de santé"]),
-    "es": (["Comida", "Dormir", "Felicidad", "Salud"],
-           ["Indicador de comida", "Indicador de descanso", "Indicador de felicidad", "Indicador de salud"]),
-}
+BUTTONS = ["Food", "Sleep", "Happiness", "Health"]
+METERS = ["Food meter", "Rest meter", "Happiness meter", "Health meter"]
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+
+
+def expected_names(language):
+    """The buttons' and meters' names as the main window gives them in LANGUAGE: its translations
+    in translations/nestorby_LANGUAGE.ts, and the English where there are none."""
+    translated = {}
+    path = os.path.join(TRANSLATIONS, f"nestorby_{language}.ts")
+    if language != "en" and os.path.exists(path):
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            if context.findtext("name") != "PetFrm":
+                continue
+            for message in context.iter("message"):
+                if message.findtext("translation"):
+                    translated[message.findtext("source")] = message.findtext("translation")
+    return ([translated.get(n, n) for n in BUTTONS], [translated.get(n, n) for n in METERS])
 
 
 def main_window(pid):
@@ -62,7 +73,7 @@ def children(window):
 
 def main():
     pid, language = int(sys.argv[1]), sys.argv[2]
-    buttons, meters = NAMES[language]
+    buttons, meters = expected_names(language)
     end = time.monotonic() + 30
     seen = []
     while time.monotonic() < end:

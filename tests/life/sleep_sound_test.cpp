@@ -8,7 +8,9 @@
 #include <QFile>
 
 #include "app/PetFrm.h"
+#include "app/Translations.h"
 #include "support/FakeServices.h"
+#include "support/Languages.h"
 #include "support/LivingPet.h"
 
 namespace nb::test {
@@ -47,6 +49,29 @@ TEST(Sleep, GoingToSleepAndWakingUp) {
     EXPECT_EQ(p.Move1(5).tag(), "");
     EXPECT_TRUE(p.Food.enabled() && p.Happy.enabled() && p.Health.enabled());
     EXPECT_EQ(p.Timer4.interval(), 2400);  // the running pause is left alone
+}
+
+// The pet counts as asleep while its Sleep button shows the asleep tool tip: a language that
+// gave both tips one text would have an awake pet count as asleep.
+TEST(Sleep, TheTwoToolTipsDifferInEveryLanguage) {
+    QStringList languages = translatedLanguages();
+    ASSERT_FALSE(languages.isEmpty()) << "no translation is built into the program";
+    languages.prepend(QStringLiteral("en"));
+    for (const QString& code : languages) {
+        const Translations language{QLocale(code)};
+        EXPECT_EQ(language.translatesProgram(), code != QStringLiteral("en")) << code.toStdString();
+        EXPECT_NE(PetFrm::AsleepTip().toStdString(), PetFrm::AwakeTip().toStdString()) << code.toStdString();
+        Fixture f;
+        PetFrm& p = f.pet();
+        f.random.fallback = 0.5;  // the sound step that going to sleep runs
+        p.Sleep.setPicture(p.sleepn.picture());
+        p.Sleep.setToolTip(PetFrm::AwakeTip());
+        EXPECT_FALSE(p.Asleep()) << code.toStdString();
+        p.Sleep_Click();
+        EXPECT_TRUE(p.Asleep()) << code.toStdString();
+        p.Sleep_Click();
+        EXPECT_FALSE(p.Asleep()) << code.toStdString();
+    }
 }
 
 TEST(Sleep, AFaceThatIsNeitherDoesNothing) {

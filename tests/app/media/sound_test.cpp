@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -197,6 +198,31 @@ private:
     int file_ = -1, out_ = -1, err_ = -1;
 };
 
+// Tells when a file that was opened for reading is closed again: the sound thread holds a sound
+// open until it has played it or given up on it.
+class ClosedAfterReading {
+public:
+    explicit ClosedAfterReading(const QString& path) : fd_(::inotify_init1(IN_CLOEXEC)) {
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_CLOSE_NOWRITE) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~ClosedAfterReading() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ClosedAfterReading(const ClosedAfterReading&) = delete;
+    ClosedAfterReading& operator=(const ClosedAfterReading&) = delete;
+    // False if it is not closed within a minute, which only a hung sound thread explains.
+    bool wait() {
+        pollfd p{fd_, POLLIN, 0};
+        return fd_ >= 0 && ::poll(&p, 1, 60000) == 1;
+    }
+
+private:
+    int fd_;
+};
+
 // No sound server at all: good files, broken ones and a new sound over each other must all
 // come back at once, say nothing, and let the program end.
 TEST(PulseSound, SilentAndQuietWithoutAServer) {
@@ -205,6 +231,8 @@ TEST(PulseSound, SilentAndQuietWithoutAServer) {
     for (int i = 0; i < pcm.size(); ++i) pcm[i] = (i % 40 < 20) ? '\xC0' : '\x40';
     const QString good = write(dir, "good.wav", wave(1, 1, 8000, 8, pcm));
     const QString junk = write(dir, "junk.wav", "RIFF not really a wave file");
+    const QString last = write(dir, "last.wav", wave(1, 1, 8000, 8, pcm));
+    ClosedAfterReading lastLetGo(last);
     const QByteArray serverBefore = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", QFile::encodeName("unix:" + dir.path() + "/no-server"));
     const QString log = dir.path() + "/output.txt";
@@ -217,7 +245,10 @@ TEST(PulseSound, SilentAndQuietWithoutAServer) {
                     sound.play(path);
                     QCoreApplication::processEvents();
                 }
-            QThread::msleep(300);
+            // Once the sound thread lets go of the last sound, it has looked for the server and
+            // been through everything asked of it.
+            sound.play(last);
+            EXPECT_TRUE(lastLetGo.wait());
         }
         captured.restore();
     }

@@ -16,6 +16,7 @@
 #include "dialogs/AboutPet.h"
 #include "dialogs/Help.h"
 #include "support/FakeServices.h"
+#include "support/Languages.h"
 
 namespace nb::test {
 namespace {
@@ -145,9 +146,17 @@ TEST(Help, ContentsOpensTheDocumentOrSaysItCannot) {
 
 // ---- The help in the program's languages ----
 
-const QLocale kHelpLanguages[] = {QLocale(QLocale::German, QLocale::Germany),
-                                  QLocale(QLocale::French, QLocale::France),
-                                  QLocale(QLocale::Spanish, QLocale::Spain)};
+// The languages whose translation names a help document of their own; the others show the
+// English one.
+QList<QLocale> helpLanguages() {
+    QList<QLocale> locales;
+    for (const QString& code : test::translatedLanguages()) {
+        const Translations speaking{QLocale(code)};
+        if (QCoreApplication::translate("Help", "help.html") != QStringLiteral("help.html"))
+            locales << QLocale(code);
+    }
+    return locales;
+}
 
 // What a help document is made of, whatever its language: its sections and the places it links to,
 // its headings and its text.
@@ -187,7 +196,8 @@ TEST(Help, EachLanguageHasTheWholeHelpWithTheSameSections) {
     for (const QString& link : english.links) ASSERT_TRUE(link.startsWith(u'#')) << link.toStdString();
     const QRegularExpression between(QStringLiteral("\\W+"), QRegularExpression::UseUnicodePropertiesOption);
     const QStringList englishWords = english.text.split(between);
-    for (const QLocale& locale : kHelpLanguages) {
+    ASSERT_FALSE(helpLanguages().isEmpty());
+    for (const QLocale& locale : helpLanguages()) {
         const QString language = QLocale::languageToCode(locale.language());
         SCOPED_TRACE(language.toStdString());
         const QString path = QStringLiteral(NESTORBY_BIN_DIR "/help_") + language + QStringLiteral(".html");
@@ -214,7 +224,7 @@ TEST(Help, EachLanguageHasTheWholeHelpWithTheSameSections) {
 }
 
 TEST(Help, ContentsAndTheAboutLinksOpenTheHelpOfTheProgramsLanguage) {
-    for (const QLocale& locale : kHelpLanguages) {
+    for (const QLocale& locale : helpLanguages()) {
         const QString language = QLocale::languageToCode(locale.language());
         for (bool beside : {true, false}) {
             SCOPED_TRACE(testing::Message() << language.toStdString() << (beside ? "" : ", missing"));
@@ -222,7 +232,7 @@ TEST(Help, ContentsAndTheAboutLinksOpenTheHelpOfTheProgramsLanguage) {
             Fixture f;
             const QString translated =
                 f.dir.filePath(QStringLiteral("help_") + language + QStringLiteral(".html"));
-            if (beside) QFile(translated).open(QIODevice::WriteOnly);
+            if (beside) ASSERT_TRUE(QFile(translated).open(QIODevice::WriteOnly));
             const QString expected = beside ? translated : helpPath(f.dir.path());
             f.pet().Contents_Click();
             f.program->about().Label2.on.click();

@@ -121,8 +121,8 @@ wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" 
 xdotool key c
 wait_for test -s "$HOME/opened.txt" || fail "Contents opened nothing"
 grep -q '/usr/share/nestorby/help.html' "$HOME/opened.txt" || fail "Contents opened $(cat "$HOME/opened.txt")"
-for help in help.html help_de.html help_fr.html help_es.html; do
-  [ -f "/usr/share/nestorby/$help" ] || fail "no help document $help installed"
+for help in "$repo"/dialogs/help*.html; do
+  [ -f "/usr/share/nestorby/${help##*/}" ] || fail "no help document ${help##*/} installed"
 done
 # In normal use the program says nothing on its standard output or error.
 [ -s "$artifacts/install_test.log" ] && fail "the program wrote: $(head -c 400 "$artifacts/install_test.log")"

@@ -41,8 +41,8 @@ QAccessibleInterface* named(Form& form, const QString& name) {
     return it == children.end() ? nullptr : it->second;
 }
 
-// A window is named from its title once it is shown (Qt 6.11; earlier ones named it before), as
-// a screen reader only ever meets it.
+// Qt names a window from its title only once it is shown (Qt 6.4 did before, 6.11 does not), and
+// a screen reader only meets shown windows: a test that reads a window's name shows it first.
 TEST(Accessibility, MainWindowNamesEveryControlWithItsRole) {
     Fixture f;
     f.pet().show();

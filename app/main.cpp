@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
     nb::QtShell shell;
     nb::DesktopNotifications notifier;
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
-    nb::Services services{random, clock, dialogs, modal, sound, shell, notifier, places.programFolder};
-    services.petsDir = places.petsFolder;
+    nb::Services services{
+        random, clock, dialogs, modal, sound, shell, notifier, places.programFolder, places.petsFolder};
     nb::startAccessibility(nb::sessionBusMayBeAsked());
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());

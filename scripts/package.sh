@@ -36,14 +36,15 @@ fi
 
 "$here/scripts/deps.sh"
 build="$here/build-package"
+. "$here/scripts/warnings.sh"
 
-if [ ! -f "$build/build.ninja" ]; then
+if ! configured "$build"; then
   # Debian's hardening: position-independent code, full RELRO, stack protector, fortified calls.
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
   LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${werror_args[@]}" >/dev/null
 fi
 # Only what the package holds; the tests are built by scripts/test.sh.
 cmake --build "$build" -- -j"$(nproc)" \

@@ -15,10 +15,11 @@ sanitized_build() {
   # Tools that run during the build (artwork, characters) are built the same way; their own
   # leaks at exit are no finding.
   export ASAN_OPTIONS=detect_leaks=0
-  [ -f "$build/build.ninja" ] && return 0
+  . "$source/scripts/warnings.sh"
+  configured "$build" && return 0
   cmake -S "$source" -B "$build" -G Ninja \
     -DCMAKE_CXX_FLAGS="$extra -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "$@" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" "${werror_args[@]}" "$@" >/dev/null
 }
 
 # The first report ends the program.

@@ -71,7 +71,9 @@ TEST(Keyboard, EveryWindowTakesItAtEveryShowing) {
                 // A click on the window, as on a button, takes nothing from it (the title card and
                 // the About boxes close on a click).
                 QTest::mouseClick(form.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-                if (form.visible()) EXPECT_EQ(QApplication::focusWidget(), w.keyboard);
+                if (form.visible()) {
+                    EXPECT_EQ(QApplication::focusWidget(), w.keyboard);
+                }
                 form.hide();
             });
             w.form.showModal();
@@ -93,7 +95,7 @@ TEST(Keyboard, ChooserTakesItBackFromWhereTheUserLeftIt) {
         EXPECT_EQ(QApplication::focusWidget(), d.Drive1.widget());
         click(d.Cancel.widget());
     });
-    f.modal.push([&](Form& form) {
+    f.modal.push([&](Form&) {
         EXPECT_EQ(keyboardOnceShown(d.Dir1.widget()), d.Dir1.widget());
         click(d.Cancel.widget());
     });

@@ -145,7 +145,9 @@ TEST(MainWindow, ExitAsksOnlyWhileAPetLives) {
             EXPECT_EQ(f.dialogs.messages[0].title, "Save First?");
             EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::YesNoCancel);
         }
-        if (c.answer == MsgAnswer::Cancel) EXPECT_TRUE(p.Timer1.enabled() && p.Timer3.enabled());
+        if (c.answer == MsgAnswer::Cancel) {
+            EXPECT_TRUE(p.Timer1.enabled() && p.Timer3.enabled());
+        }
     }
 }
 

@@ -192,7 +192,9 @@ TEST(Centipet, MonsterShotFallsAndIsRearmedPastTheBottom) {
         f.g.Timer1_Timer();
         EXPECT_EQ(f.g.MBullet.top(), c.after);
         EXPECT_EQ(f.g.Timer2.enabled(), c.r >= 0);
-        if (c.r >= 0) EXPECT_EQ(f.g.Timer2.interval(), c.interval);
+        if (c.r >= 0) {
+            EXPECT_EQ(f.g.Timer2.interval(), c.interval);
+        }
         EXPECT_TRUE(f.random.queue.empty());
         EXPECT_TRUE(f.sound.played.isEmpty());
     }
@@ -219,7 +221,9 @@ TEST(Centipet, MonsterShotInsideThePetsBoxHitsIt) {
         EXPECT_EQ(f.g.Timer3.enabled(), c.hit);
         EXPECT_EQ(f.g.MBullet.top(), c.hit ? -500 : c.top);
         EXPECT_EQ(f.g.Timer2.enabled(), c.hit);
-        if (c.hit) EXPECT_EQ(f.g.Timer2.interval(), 501);
+        if (c.hit) {
+            EXPECT_EQ(f.g.Timer2.interval(), 501);
+        }
         EXPECT_EQ(f.sound.played, c.hit ? QStringList{f.no()} : QStringList{});
     }
 }

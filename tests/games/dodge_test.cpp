@@ -143,7 +143,9 @@ TEST(Dodge, BlocksStartInTheirCycleFirstAfterFiveTicksThenEveryTwelve) {
         const std::array<int, 5> now = f.tops();
         for (int i = 0; i < 5; ++i)
             if (now[static_cast<size_t>(i)] == -700) starts.emplace_back(tick, i + 1);
-        if (tick == 49) EXPECT_EQ(now[2], -765) << "the first block lands after 49 ticks";
+        if (tick == 49) {
+            EXPECT_EQ(now[2], -765) << "the first block lands after 49 ticks";
+        }
     }
     const std::vector<std::pair<int, int>> expected = {{5, 2}, {17, 4}, {29, 1}, {41, 5}, {53, 3}, {65, 2}};
     EXPECT_EQ(starts, expected);

@@ -99,7 +99,9 @@ TEST(Gobbles, BiteBoxIsStrictAroundThePetsCorner) {
         EXPECT_EQ(f.g.Label1.caption(), QString::fromLatin1(c.bites ? "1" : "0"));
         EXPECT_EQ(f.sound.played, c.bites ? QStringList{f.gulp()} : QStringList{});
         EXPECT_TRUE(f.g.Food.visible());
-        if (c.bites) EXPECT_EQ(std::make_pair(f.g.Food.left(), f.g.Food.top()), std::make_pair(975, 1750));
+        if (c.bites) {
+            EXPECT_EQ(std::make_pair(f.g.Food.left(), f.g.Food.top()), std::make_pair(975, 1750));
+        }
         EXPECT_TRUE(f.random.queue.empty());
     }
 }

@@ -293,16 +293,16 @@ TEST(Pictures, UnreadablePicturesAreRefused) {
     };
     QImage good(8, 8, QImage::Format_RGB32);
     good.fill(Qt::red);
-    good.save(dir.path() + "/good.png");
+    ASSERT_TRUE(good.save(dir.path() + "/good.png"));
     QFile goodFile(dir.path() + "/good.png");
-    goodFile.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
     const QByteArray png = goodFile.readAll();
     QImage wide(4097, 1, QImage::Format_RGB32);
     wide.fill(Qt::blue);
-    wide.save(dir.path() + "/huge.png");
+    ASSERT_TRUE(wide.save(dir.path() + "/huge.png"));
     QImage largest(4096, 2, QImage::Format_RGB32);
     largest.fill(Qt::blue);
-    largest.save(dir.path() + "/largest.png");
+    ASSERT_TRUE(largest.save(dir.path() + "/largest.png"));
 
     Picture p;
     EXPECT_TRUE(Picture::load(dir.path() + "/good.png", &p));

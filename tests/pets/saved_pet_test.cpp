@@ -246,7 +246,9 @@ TEST(SavePet, OverwriteQuestionAndItsAnswers) {
             EXPECT_TRUE(f.dialogs.messages.empty());
         }
         EXPECT_EQ(readFile(target).startsWith("Rex\r\n12\r\n"), c.overwritten);
-        if (!c.overwritten) EXPECT_EQ(readFile(target), c.existing);
+        if (!c.overwritten) {
+            EXPECT_EQ(readFile(target), c.existing);
+        }
         EXPECT_EQ(f.timers(), kRunning);
         EXPECT_EQ(f.filesIn(QString()), "Testy|rex.pet");  // no stray temporary file
     }
@@ -408,7 +410,9 @@ TEST(SavePet, SuccessfulSaveRemovesItsOwnLeftoversOnly) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("partial");
         file.flush();
-        if (l.old) ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        if (l.old) {
+            ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
     }
     f.save(f.path(QStringLiteral("rex")));
     EXPECT_TRUE(f.dialogs.messages.empty());

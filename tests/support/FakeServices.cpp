@@ -45,9 +45,18 @@ std::optional<QString> FakeDialogs::openFile(Form*, const QString& filter, const
         ADD_FAILURE() << "an open dialog was shown without a scripted answer";
         return std::nullopt;
     }
+// GCC 12 and 14 take the string in the copied answer for one that may be unset, though it is
+// only read when the optional holds it; GCC 16 and clang see that.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 16
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     auto r = files.front();
     files.pop_front();
     return r;
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 16
+#pragma GCC diagnostic pop
+#endif
 }
 
 std::optional<QString> FakeDialogs::saveFile(Form* owner, const QString& filter, const QString& folder) {
@@ -80,7 +89,7 @@ void FakeModal::waitHidden(Form& form) {
 }
 
 Fixture::Fixture()
-    : services{random, clock, dialogs, modal, sound, shell, notifier, dir.path()},
+    : services{random, clock, dialogs, modal, sound, shell, notifier, dir.path(), {}},
       program(std::make_unique<Program>(services)) {}
 
 Fixture::~Fixture() {

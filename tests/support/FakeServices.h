@@ -135,7 +135,7 @@ struct RealModalWindow {
     FakeSound sound;
     FakeShell shell;
     FakeNotifier notifier;
-    Services services{random, clock, dialogs, modal, sound, shell, notifier};
+    Services services{random, clock, dialogs, modal, sound, shell, notifier, {}, {}};
     Form form{services, nullptr};
 };
 
@@ -154,7 +154,7 @@ struct TestCharacter {
     QStringList colours = {"FFFFFF", "000000", "C0C0FF", "000080", "FFFF00",
                            "000000", "0000FF", "00A000", "6B3A1F", "000000"};
     bool sounds = true;
-    QStringList skip;  // file names not to write
+    QStringList skip = {};  // file names not to write
 };
 void writeCharacter(const QString& folder, const TestCharacter& wanted = {});
 // Every picture file name of a character, in the order a loading reads them.

@@ -25,6 +25,15 @@
 
 namespace {
 
+// Left and right swapped, pixel for pixel; Qt 6.9 renamed the call.
+QImage mirroredSideways(const QImage& image) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    return image.flipped(Qt::Horizontal);
+#else
+    return image.mirrored(true, false);
+#endif
+}
+
 const QStringList kPetDatKeys = {"PetName", "PetAuthor", "PetDate", "PetDesc", "PetExt", "OtherExt",
                                  "MaxAge", "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
                                  "PacPetBG", "PacPetFG", "WhackBG", "WhackFG", "CentipetBG"};
@@ -156,7 +165,7 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         p.footR = 4;
         w.png(QStringLiteral("east%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         w.png(QStringLiteral("west%1").arg(suffix),
-              [&](int scale) { return renderSprite(look, p, side, keep, scale).mirrored(true, false); });
+              [&](int scale) { return mirroredSideways(renderSprite(look, p, side, keep, scale)); });
     }
 
     for (int i = 0; i < 3; ++i)

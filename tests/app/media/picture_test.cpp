@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <cmath>
 
 #include "app/media/BuiltinArt.h"
@@ -112,7 +113,7 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
                 creature.setPixelColor(x, y,
                                        QColor(150 + x / 10 * 5, 90 + y / 10 * 10, 40, y < 20 ? 120 : 255));
         }
-    const QImage twin = creature.mirrored(true, true).rgbSwapped();
+    const QImage twin = creature.transformed(QTransform::fromScale(-1, -1)).rgbSwapped();
     // The twin a moment later: a few pixels changed.
     QImage blink = twin;
     for (int x = 40; x < 80; ++x) blink.setPixelColor(x, 50, QColor(10, 20, 30));

@@ -95,7 +95,7 @@ TEST(DriveList, ReadsTheMountTableAndDiskLabels) {
 
     QTemporaryDir dir;
     const QString device = dir.filePath("sdb1");
-    QFile(device).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(device).open(QIODevice::WriteOnly));
     QDir().mkpath(dir.filePath("by-label"));
     ASSERT_TRUE(QFile::link(device, dir.filePath("by-label/My\\x20Stick")));
     ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("by-label/Dangling")));

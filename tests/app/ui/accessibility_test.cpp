@@ -41,8 +41,11 @@ QAccessibleInterface* named(Form& form, const QString& name) {
     return it == children.end() ? nullptr : it->second;
 }
 
+// Qt names a window from its title only once it is shown (Qt 6.4 did before, 6.11 does not), and
+// a screen reader only meets shown windows: a test that reads a window's name shows it first.
 TEST(Accessibility, MainWindowNamesEveryControlWithItsRole) {
     Fixture f;
+    f.pet().show();
     QAccessibleInterface* window = accessibleOf(f.pet());
     ASSERT_TRUE(window);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -179,6 +182,7 @@ TEST(Accessibility, EveryGameWindowHasANamedCloseButton) {
 TEST(Accessibility, ChooserListsAndButtonsAreNamed) {
     Fixture f;
     DatDialog& chooser = f.program->datDialog();
+    chooser.show();
     EXPECT_EQ(accessibleOf(chooser)->role(), QAccessible::Dialog);
     EXPECT_EQ(accessibleOf(chooser)->text(QAccessible::Name), "New Pet");
     const std::pair<const char*, QAccessible::Role> expected[] = {

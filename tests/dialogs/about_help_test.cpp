@@ -232,7 +232,9 @@ TEST(Help, ContentsAndTheAboutLinksOpenTheHelpOfTheProgramsLanguage) {
             Fixture f;
             const QString translated =
                 f.dir.filePath(QStringLiteral("help_") + language + QStringLiteral(".html"));
-            if (beside) ASSERT_TRUE(QFile(translated).open(QIODevice::WriteOnly));
+            if (beside) {
+                ASSERT_TRUE(QFile(translated).open(QIODevice::WriteOnly));
+            }
             const QString expected = beside ? translated : helpPath(f.dir.path());
             f.pet().Contents_Click();
             f.program->about().Label2.on.click();

@@ -103,7 +103,12 @@ start_program session_end_nobus
 load_pet "$pet_file"
 kill -TERM "$app_pid"
 program_ended || fail "the program did not end on SIGTERM"
-[ -z "$(launchers)" ] || fail "a session bus was launched: $(launchers | xargs ps -o pid,args -p)"
+launched=$(launchers)
+if [ -n "$launched" ]; then
+  ps -o pid,args -p "$(echo $launched | tr ' ' ,)"
+  kill $launched
+  fail "a session bus was launched"
+fi
 echo "no bus launched"
 grep -iE 'dbus|notif' "$artifacts"/session_end_*.log && fail "the program spoke of the bus or the notifications"
 echo PASS

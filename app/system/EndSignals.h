@@ -23,9 +23,8 @@ public:
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
 
-    static const int kSignals[3];
-
 private:
+    static const int kSignals[3];
     void readSignals();
 
     std::function<void(int)> received_;

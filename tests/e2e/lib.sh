@@ -55,7 +55,8 @@ start_display() {
 }
 
 stop_display() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  # Killed outright, as SIGTERM did before it came to save the pet: a run's end writes nothing.
+  [ -n "${app_pid:-}" ] && kill -KILL "$app_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   [ -z "${private_runtime:-}" ] || rm -rf "$private_runtime"

@@ -21,8 +21,8 @@ cleanup() {
   [ -n "${monitor_pid:-}" ] && kill "$monitor_pid" 2>/dev/null
   cp "$work/monitor.txt" "$artifacts/notify-monitor.txt" 2>/dev/null
   cp "$work/dunst.log" "$artifacts/notify-server.log" 2>/dev/null
-  stop_display
   stop_desktop
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT

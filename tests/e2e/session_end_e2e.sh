@@ -22,8 +22,8 @@ character="$program_folder/characters/Pepper"
 work=$(mktemp -d)
 before_pets=$(ls "$program_folder"/*.pet 2>/dev/null)
 cleanup() {
-  stop_display
   stop_desktop
+  stop_display
   wait 2>/dev/null
   # What this run wrote into the program's folder goes again.
   for f in "$program_folder"/*.pet; do

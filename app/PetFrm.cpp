@@ -261,8 +261,18 @@ void PetFrm::Form_Resize() {
 }
 
 bool PetFrm::Form_QueryUnload() {
-    services().modal.endProgram();
+    EndFromOutside();
     return false;
+}
+
+void PetFrm::EndFromOutside() {
+    // Asked again while ending (a signal and then the window's close), there is nothing new to
+    // save.
+    if (!endingFromOutside_) {
+        endingFromOutside_ = true;
+        SaveUnasked();
+    }
+    services().modal.endProgram();
 }
 
 void PetFrm::Form_KeyDown(int key) {

@@ -7,7 +7,9 @@
 // four timers that make the pet live. It also holds the hidden picture bank of the character.
 // Its handlers are defined in several files, grouped below by the file that defines them
 // (docs/ARCHITECTURE.md has the map).
+#include <QByteArray>
 #include <QCoreApplication>
+#include <optional>
 
 #include "app/ui/Controls.h"
 #include "app/ui/Form.h"
@@ -96,6 +98,9 @@ public:
     void Help_Click();
     void Min_Click();
     void Clos_Click();
+    // The program is made to end by anything but Clos (the desktop closing the window, a
+    // signal): the living pet is saved unasked, and the program ends at once.
+    void EndFromOutside();
     void PetsName_MouseMove(int button);
     void MenuButton_MouseMove(int k, int button);
     void MenuButton_MouseDown(int k);
@@ -160,6 +165,32 @@ public:
     void LoadPet_Click();
     void SavePet_Click();
     void SaveIt(const QString& fileName);
+    // A pet is loaded and has not died: what Save Pet saves.
+    bool LivingPet() const;
+    // The folder the Save (forSaving) or the Load dialog opens in: PetDog's, made if need be,
+    // while it can be used, else the home folder, else the program's folder.
+    QString DialogFolder(bool forSaving);
+    // Writes the living pet as SaveIt does, asking nothing and showing nothing: to savedFile,
+    // or, for a pet never saved, as a new file named after the pet in the folder the Save
+    // dialog opens in, never over another file ("Rex.pet", "Rex 2.pet", ...). False when
+    // nothing was written; an old file then stays as it was.
+    bool SaveUnasked();
+    // The file the pet was last saved to or loaded from in this run; empty for a pet never saved.
+    QString savedFile;
+    // New Pet and Load Pet change the window's pet piece by piece (a character's folder here,
+    // a file's preferences there) while its timers stand still; for as long as one of these
+    // lives, SaveUnasked writes the pet as it stood when it was made.
+    class KeepPetAsItWas {
+    public:
+        explicit KeepPetAsItWas(PetFrm& w);
+        ~KeepPetAsItWas();
+        KeepPetAsItWas(const KeepPetAsItWas&) = delete;
+        KeepPetAsItWas& operator=(const KeepPetAsItWas&) = delete;
+
+    private:
+        PetFrm& w_;
+        bool outermost_ = false;
+    };
 
     // ---- dialogs/Menus.cpp: the Edit and Help menus ----
     void Prefs_Click();
@@ -179,6 +210,13 @@ private:
         Image& pressed;
     };
     Faces faces(int k);
+    bool endingFromOutside_ = false;
+    // The pet as a KeepPetAsItWas found it: its name and its file, none for no living pet.
+    struct KeptPet {
+        QString name;
+        std::optional<QByteArray> bytes;
+    };
+    std::optional<KeptPet> kept_;
 };
 
 }  // namespace nb

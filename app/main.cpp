@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QSessionManager>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,12 +18,15 @@
 #include "app/media/PulseSound.h"
 #include "app/services/DesktopNotifications.h"
 #include "app/services/QtServices.h"
+#include "app/system/EndSignals.h"
 #include "app/system/SessionBus.h"
 #include "app/ui/Accessibility.h"
 #include "app/ui/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
-    // Asked first, so that a bus that answers has done so before the first window is built.
+    // Where the session has no bus, none is started for it; one that is there is asked first, so
+    // that it has answered before the first window is built.
+    nb::keepFromLaunchingASessionBus();
     nb::sessionBus();
 #ifdef __GLIBC__
     // The toolkit's and the sound output's helper threads allocate little; sharing the main
@@ -56,10 +60,20 @@ int main(int argc, char* argv[]) {
     nb::startAccessibility(nb::sessionBusMayBeAsked());
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());
-    program.petFrm().show();
-    // A main window destroyed from outside ends the program, as closing it does.
-    nb::WindowWatch watch(*program.petFrm().widget(), [&modal] { modal.endProgram(); });
+    nb::PetFrm& pet = program.petFrm();
+    notifier.chosen = [&pet] { pet.bringBack(); };
+    pet.show();
+    // However the program is made to end but by its exit button, the living pet is saved first:
+    // a main window destroyed from outside ends the program as closing it does, and so do a
+    // shutdown's SIGTERM, a closed terminal's SIGHUP and Ctrl+C.
+    nb::WindowWatch watch(*pet.widget(), [&pet] { pet.EndFromOutside(); });
     application.installNativeEventFilter(&watch);
+    const nb::EndSignals endSignals([&pet](int) { pet.EndFromOutside(); });
+    // The session manager asks for the data before a logout, and at its checkpoints, after which
+    // the session goes on; a logout itself ends the program afterwards, at the session
+    // manager's word.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application,
+                     [&pet](QSessionManager&) { pet.SaveUnasked(); });
     // Start-up (reading the font configuration, the keyboard map, the first layout) leaves free
     // pages in the middle of the heap.
     nb::releaseUnusedMemorySoon();

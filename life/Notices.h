@@ -16,21 +16,23 @@ constexpr int kNeglectToDie = 5;
 
 struct Notice {
     QString summary;
-    QString body;
+    QString body;  // begins with what the user must see at a glance, where a banner cuts it short
+    Urgency urgency = Urgency::Normal;
 };
 
 // How many more life ticks that find the pet neglected it takes to kill it: the last of them
 // is fatal.
 int neglectLeft(int neglectCount);
 
-// For a living pet that a life tick has just found neglected for the neglectCount-th time.
+// For a living pet that a life tick has just found neglected for the neglectCount-th time; the
+// last warning before death is critical.
 Notice neglectNotice(const QString& petName, int neglectCount);
 
-// For a pet that has just died, of old age or, when not, of neglect, at the given age.
+// For a pet that has just died, of old age or, when not, of neglect, at the given age; critical.
 Notice deathNotice(const QString& petName, bool oldAge, const QString& age);
 
 inline void tell(Notifier& notifier, const Notice& notice) {
-    notifier.notify(notice.summary, notice.body);
+    notifier.notify(notice.summary, notice.body, notice.urgency);
 }
 
 }  // namespace nb

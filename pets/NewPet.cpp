@@ -18,6 +18,7 @@ void PetFrm::NewPet_Click() {
     std::array<bool, 5> careEnabled{};
     for (size_t i = 0; i < careEnabled.size(); ++i) careEnabled[i] = care[i]->enabled();
     SetTimers(false);
+    const KeepPetAsItWas keep(*this);
 
     DatDialog& chooser = app.datDialog();
     chooser.setTopmost();
@@ -32,6 +33,7 @@ void PetFrm::NewPet_Click() {
         return;
     }
 
+    savedFile.clear();
     StartLife();
     Sleep.setPicture(sleepn.picture());
     Sleep.setToolTip(AwakeTip());

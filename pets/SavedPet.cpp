@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <optional>
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
@@ -30,20 +32,108 @@ void showNoPet(PetFrm& w) {
     w.Pet.setPicture(w.Sun.picture());
     w.PetsName.setCaption(kNoPetName);
     w.Age.setCaption(QStringLiteral("0"));
+    w.savedFile.clear();
     w.FitWindow();
 }
 
+// The living pet's file, or nothing where the bytes would not bring this very pet back.
+std::optional<QByteArray> petFileBytes(const PetFrm& w) {
+    SavedPetFile saved;
+    saved.name = w.PetsName.caption();
+    saved.age = w.Age.caption();
+    saved.Hungry = w.Hungry.height();
+    saved.Tired = w.Tired.height();
+    saved.Joy = w.Joy.height();
+    saved.Healthy = w.Healthy.height();
+    saved.folder = w.PetDir.caption();
+    saved.Amax = w.Amax;
+    saved.Amin = w.Amin;
+    saved.Smax = w.Smax;
+    saved.Smin = w.Smin;
+    saved.soundFlag = w.Timer4.tag();
+    QByteArray bytes = saved.toBytes();
+    QBuffer check;
+    check.setData(bytes);
+    check.open(QIODevice::ReadOnly);
+    if (!(readSavedPetFile(check) == saved)) return std::nullopt;
+    return bytes;
+}
+
+// A save refused for want of access says so: the user may choose a folder of their own or
+// another disk.
+QString whyNotWritten(const WriteError& error) {
+    const QString folder = QDir::toNativeSeparators(error.folder);
+    switch (error.code) {
+        case EACCES:
+        case EPERM: return PetFrm::tr("You are not allowed to write in the folder %1.").arg(folder);
+        case EROFS: return PetFrm::tr("The folder %1 is on a disk that can only be read.").arg(folder);
+        default: return {};
+    }
+}
+
+// Tries this many names for a new file before giving up.
+constexpr int kNewFileNames = 9999;
+
 }  // namespace
 
+bool PetFrm::LivingPet() const {
+    return PetsName.caption() != kNoPetName && Pet.picture() != Dead.picture();
+}
+
+QString PetFrm::DialogFolder(bool forSaving) {
+    // The user's own pets folder is made the first time it is needed.
+    QDir().mkpath(PetDog.initDir);
+    // A folder that is not there would reach the dialog as a file name in the folder above.
+    const auto usable = [forSaving](const QString& folder) {
+        return forSaving ? canCreateFilesIn(folder) : QFileInfo(folder).isDir();
+    };
+    if (usable(PetDog.initDir)) return PetDog.initDir;
+    if (const QString home = QDir::homePath(); usable(home)) return home;
+    return services().appDir;
+}
+
+PetFrm::KeepPetAsItWas::KeepPetAsItWas(PetFrm& w) : w_(w) {
+    if (w_.kept_) return;  // the outer one keeps it already
+    w_.kept_ = KeptPet{w_.PetsName.caption(), w_.LivingPet() ? petFileBytes(w_) : std::nullopt};
+    outermost_ = true;
+}
+
+PetFrm::KeepPetAsItWas::~KeepPetAsItWas() {
+    if (outermost_) w_.kept_.reset();
+}
+
+bool PetFrm::SaveUnasked() {
+    const KeptPet pet =
+        kept_ ? *kept_ : KeptPet{PetsName.caption(), LivingPet() ? petFileBytes(*this) : std::nullopt};
+    const std::optional<QByteArray>& bytes = pet.bytes;
+    if (!bytes) return false;
+    if (!savedFile.isEmpty()) return replaceFile(savedFile, *bytes);
+    // A pet never saved goes where the user would have saved it, under its own name, beside
+    // whatever is there already.
+    const QString folder = DialogFolder(true);
+    const QString stem = petFileStem(pet.name, tr("Pet"));
+    for (int n = 1; n <= kNewFileNames; ++n) {
+        const QString path = QDir(folder).filePath(numberedPetFile(stem, n));
+        const QFileInfo there(path);
+        if (there.exists() || there.isSymLink()) continue;
+        WriteError error;
+        if (writeNewFile(path, *bytes, &error)) {
+            savedFile = path;
+            return true;
+        }
+        // Someone else took the name meanwhile: the next one.
+        if (error.code != EEXIST) return false;
+    }
+    return false;
+}
+
 void PetFrm::SavePet_Click() {
-    if (PetsName.caption() == kNoPetName) return;
-    if (Pet.picture() == Dead.picture()) return;
+    if (!LivingPet()) return;
     SetTimers(false);
 
     QString fileName;
-    // The user's own pets folder is made the first time it is needed.
-    QDir().mkpath(PetDog.initDir);
-    const std::optional<QString> chosen = services().dialogs.saveFile(this, PetDog.filter, PetDog.initDir);
+    const std::optional<QString> chosen =
+        services().dialogs.saveFile(this, PetDog.filter, DialogFolder(true));
     if (chosen && !chosen->isEmpty()) {
         fileName = *chosen;
         if (fileName.right(4).toLower() != QStringLiteral(".pet")) fileName += QStringLiteral(".pet");
@@ -63,29 +153,19 @@ void PetFrm::SavePet_Click() {
 
 void PetFrm::SaveIt(const QString& fileName) {
     if (fileName.isEmpty()) return;
-    SavedPetFile saved;
-    saved.name = PetsName.caption();
-    saved.age = Age.caption();
-    saved.Hungry = Hungry.height();
-    saved.Tired = Tired.height();
-    saved.Joy = Joy.height();
-    saved.Healthy = Healthy.height();
-    saved.folder = PetDir.caption();
-    saved.Amax = Amax;
-    saved.Amin = Amin;
-    saved.Smax = Smax;
-    saved.Smin = Smin;
-    saved.soundFlag = Timer4.tag();
-    const QByteArray bytes = saved.toBytes();
-
     // A file that would not bring this very pet back is never written. The old file is replaced
     // only once the new one is complete on the disk; a folder, a pipe or a device under the name
     // is never replaced at all.
-    QBuffer check;
-    check.setData(bytes);
-    check.open(QIODevice::ReadOnly);
-    const bool written = readSavedPetFile(check) == saved && replaceFile(fileName, bytes);
-    if (!written) services().dialogs.msgBox(tr("Error Saving File"));
+    const std::optional<QByteArray> bytes = petFileBytes(*this);
+    WriteError error;
+    if (bytes && replaceFile(fileName, *bytes, &error)) {
+        savedFile = fileName;
+        return;
+    }
+    QString text = tr("Error Saving File");
+    if (const QString why = bytes ? whyNotWritten(error) : QString(); !why.isEmpty())
+        text += QStringLiteral("\n\n") + why;
+    services().dialogs.msgBox(text);
 }
 
 void PetFrm::LoadPet_Click() {
@@ -100,13 +180,14 @@ void PetFrm::LoadPet_Click() {
             return;
     }
     SetTimers(false);
+    const KeepPetAsItWas keep(*this);
     // Until the character loading starts nothing of the old pet has changed, so it lives on.
     auto carryOn = [&] {
         if (wasAlive) SetTimers(true);
     };
 
-    QDir().mkpath(PetDog.initDir);
-    const std::optional<QString> chosen = services().dialogs.openFile(this, PetDog.filter, PetDog.initDir);
+    const std::optional<QString> chosen =
+        services().dialogs.openFile(this, PetDog.filter, DialogFolder(false));
     if (!chosen) return carryOn();
 
     const std::optional<SavedPetFile> saved = readSavedPetFile(*chosen);
@@ -149,6 +230,7 @@ void PetFrm::LoadPet_Click() {
     Joy.setHeight(saved->Joy);
     Healthy.setHeight(saved->Healthy);
     PetDir.setCaption(saved->folder);
+    savedFile = *chosen;
     Pet.setPicture(Standard.picture());
     StartLife();
     FitWindow();

@@ -5,7 +5,10 @@
 #include "SavedPetFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
+#include <string>
+#include <string_view>
 
 #include "FieldReader.h"
 #include "app/system/FileRead.h"
@@ -119,6 +122,36 @@ bool fileHoldsAField(const QString& path) {
     QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     return holdsAField(buffer);
+}
+
+QString petFileStem(const QString& petName, const QString& fallback) {
+    const auto refused = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) ||
+               std::u32string_view(U"/\\<>:\"|?*").find(c) != std::u32string_view::npos;
+    };
+    const auto trimmed = [](char32_t c) { return c == U'.' || QChar::isSpace(c); };
+    // Broken UTF-16 (a lone surrogate) arrives as U+FFFD, which any disk takes.
+    std::u32string name;
+    for (const char32_t c : petName.toUcs4()) name += refused(c) ? U'_' : c;
+    size_t start = 0;
+    while (start < name.size() && trimmed(name[start])) ++start;
+    QString stem;
+    qsizetype bytes = 0;
+    for (size_t i = start; i < name.size(); ++i) {
+        const QString one = QString::fromUcs4(&name[i], 1);
+        bytes += QFile::encodeName(one).size();
+        if (bytes > kPetFileStemLimit) break;
+        stem += one;
+    }
+    qsizetype end = stem.size();
+    while (end > 0 && trimmed(stem[end - 1].unicode())) --end;
+    stem.truncate(end);
+    return stem.isEmpty() ? fallback : stem;
+}
+
+QString numberedPetFile(const QString& stem, int n) {
+    if (n <= 1) return stem + QStringLiteral(".pet");
+    return QStringLiteral("%1 %2.pet").arg(stem).arg(n);
 }
 
 }  // namespace nb

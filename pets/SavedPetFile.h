@@ -39,6 +39,17 @@ std::optional<SavedPetFile> readSavedPetFile(const QString& path);
 bool holdsAField(QIODevice& device);
 bool fileHoldsAField(const QString& path);
 
+// The name of a pet's file without its ".pet", made from the pet's own name so that it is one
+// name in any folder, on any disk it may go to: path separators, control characters and the
+// characters other systems' disks refuse (< > : " | ? *) become "_", leading dots (a hidden
+// file) and blanks and trailing dots and blanks go, and a name longer than kPetFileStemLimit
+// bytes is cut. A name with nothing left gives fallback.
+QString petFileStem(const QString& petName, const QString& fallback);
+constexpr int kPetFileStemLimit = 200;
+
+// The n-th name tried for a pet's new file: "Rex.pet", then "Rex 2.pet", "Rex 3.pet", ...
+QString numberedPetFile(const QString& stem, int n);
+
 // Only this much of a file is ever read. An honest saved pet is a few hundred bytes.
 constexpr qint64 kSavedPetReadLimit = 1 << 20;
 

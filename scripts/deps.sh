@@ -19,7 +19,7 @@ packages=(
   clang
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
-  dbus-daemon dbus-bin notification-daemon
+  dbus-daemon dbus-bin dbus-x11 notification-daemon dunst openbox wmctrl
   at-spi2-core python3-pyatspi
   xfwm4
   debootstrap reuse

@@ -176,13 +176,6 @@
         <source>%1 is being neglected</source>
         <translation>%1 wird vernachlässigt</translation>
     </message>
-    <message numerus="yes">
-        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
-        <translation>
-            <numerusform>Futter, Ruhe, Glück und Gesundheit sind fast leer. Noch %n Minute wie diese, und es stirbt.</numerusform>
-            <numerusform>Futter, Ruhe, Glück und Gesundheit sind fast leer. Noch %n Minuten wie diese, und es stirbt.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 has died</source>
         <translation>%1 ist gestorben</translation>
@@ -194,6 +187,13 @@
     <message>
         <source>It died of neglect, aged %1.</source>
         <translation>Es starb im Alter von %1, weil niemand für es sorgte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of its minutes like this and it dies. Food, rest, happiness and health are all almost empty.</source>
+        <translation>
+            <numerusform>%n weitere Minute wie diese, und es stirbt. Futter, Ruhe, Glück und Gesundheit sind fast leer.</numerusform>
+            <numerusform>%n weitere Minuten wie diese, und es stirbt. Futter, Ruhe, Glück und Gesundheit sind fast leer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,6 +356,14 @@
         <source>Clock</source>
         <translation>Uhr</translation>
     </message>
+    <message>
+        <source>You are not allowed to write in the folder %1.</source>
+        <translation>Du darfst im Ordner %1 nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a disk that can only be read.</source>
+        <translation>Der Ordner %1 liegt auf einem Datenträger, der nur gelesen werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -460,6 +468,20 @@
     <message>
         <source>Maximum Age:</source>
         <translation>Höchstalter:</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Show the pet</source>
+        <translation>Das Tier zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
     </message>
 </context>
 </TS>

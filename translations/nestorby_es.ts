@@ -176,13 +176,6 @@
         <source>%1 is being neglected</source>
         <translation>Nadie cuida de %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
-        <translation>
-            <numerusform>Comida, descanso, felicidad y salud están casi vacíos. %n minuto más así y morirá.</numerusform>
-            <numerusform>Comida, descanso, felicidad y salud están casi vacíos. %n minutos más así y morirá.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 has died</source>
         <translation>%1 ha muerto</translation>
@@ -194,6 +187,13 @@
     <message>
         <source>It died of neglect, aged %1.</source>
         <translation>Murió por falta de cuidados, a la edad de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of its minutes like this and it dies. Food, rest, happiness and health are all almost empty.</source>
+        <translation>
+            <numerusform>%n minuto más así y morirá. Comida, descanso, felicidad y salud están casi vacíos.</numerusform>
+            <numerusform>%n minutos más así y morirá. Comida, descanso, felicidad y salud están casi vacíos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,6 +356,14 @@
         <source>Clock</source>
         <translation>Reloj</translation>
     </message>
+    <message>
+        <source>You are not allowed to write in the folder %1.</source>
+        <translation>No tienes permiso para escribir en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a disk that can only be read.</source>
+        <translation>La carpeta %1 está en un disco que solo se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -460,6 +468,20 @@
     <message>
         <source>Maximum Age:</source>
         <translation>Edad máxima:</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Show the pet</source>
+        <translation>Mostrar la mascota</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

@@ -176,13 +176,6 @@
         <source>%1 is being neglected</source>
         <translation>Personne ne s&apos;occupe de %1</translation>
     </message>
-    <message numerus="yes">
-        <source>Food, rest, happiness and health are all almost empty. %n more of its minutes like this and it dies.</source>
-        <translation>
-            <numerusform>Nourriture, repos, bonheur et santé sont presque vides. Encore %n minute comme celle-ci et c&apos;est la fin.</numerusform>
-            <numerusform>Nourriture, repos, bonheur et santé sont presque vides. Encore %n minutes comme celles-ci et c&apos;est la fin.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 has died</source>
         <translation>%1 n&apos;est plus</translation>
@@ -194,6 +187,13 @@
     <message>
         <source>It died of neglect, aged %1.</source>
         <translation>Décès faute de soins, à l&apos;âge de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more of its minutes like this and it dies. Food, rest, happiness and health are all almost empty.</source>
+        <translation>
+            <numerusform>%n minute de plus comme celle-ci et c&apos;est la fin. Nourriture, repos, bonheur et santé sont presque vides.</numerusform>
+            <numerusform>%n minutes de plus comme celles-ci et c&apos;est la fin. Nourriture, repos, bonheur et santé sont presque vides.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -356,6 +356,14 @@
         <source>Clock</source>
         <translation>Horloge</translation>
     </message>
+    <message>
+        <source>You are not allowed to write in the folder %1.</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a disk that can only be read.</source>
+        <translation>Le dossier %1 se trouve sur un disque accessible en lecture seule.</translation>
+    </message>
 </context>
 <context>
     <name>PrefFrm</name>
@@ -460,6 +468,20 @@
     <message>
         <source>Maximum Age:</source>
         <translation>Âge maximal :</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Show the pet</source>
+        <translation>Montrer l&apos;animal</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
     </message>
 </context>
 </TS>

@@ -79,12 +79,18 @@ public:
     virtual void open(const QString& target, std::function<void()> failed = {}) = 0;
 };
 
+// Critical: the desktop keeps it up until the user dismisses it.
+enum class Urgency { Normal, Critical };
+
 class Notifier {
 public:
     virtual ~Notifier() = default;
-    // Tells the user something through the desktop, in place of what it told them last. Never
-    // waits for the desktop; where there is nobody to tell, nothing happens and nothing is said.
-    virtual void notify(const QString& summary, const QString& body) = 0;
+    // Tells the user something through the desktop as a new notification, which pops up, in
+    // place of what it told them last, which goes. Never waits for the desktop; where there is
+    // nobody to tell, nothing happens and nothing is said.
+    virtual void notify(const QString& summary, const QString& body, Urgency urgency) = 0;
+    // Run when the user chooses (clicks) what they were told, where the desktop lets them.
+    std::function<void()> chosen;
 };
 
 struct Services {

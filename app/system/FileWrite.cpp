@@ -5,6 +5,7 @@
 #include "FileWrite.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,13 +61,15 @@ void removeStaleTemps(const QString& folder, const QString& prefix) {
     }
 }
 
-}  // namespace
+enum class Place { Replace, New };
 
-bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeFile(const QString& path, const QByteArray& bytes, Place place, WriteError* error) {
+    QString folderPath;
     auto fail = [&](const char* what) {
         if (error)
-            *error =
-                QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)));
+            *error = {
+                errno, folderPath,
+                QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno)))};
         return false;
     };
     if (path.isEmpty() || path.contains(QChar(0))) {
@@ -74,12 +77,20 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
         return fail("bad file name");
     }
     QFileInfo info(path);
-    if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) info = QFileInfo(info.canonicalFilePath());
+    if (place == Place::Replace && info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        info = QFileInfo(info.canonicalFilePath());
+    folderPath = info.absolutePath();
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray folder = QFile::encodeName(folderPath);
 
     struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    // A new file takes no name that is there, even a link's that leads nowhere.
+    const bool exists =
+        place == Place::New ? ::lstat(target.constData(), &old) == 0 : ::stat(target.constData(), &old) == 0;
+    if (exists && place == Place::New) {
+        errno = EEXIST;
+        return fail("already there");
+    }
     if (exists && !S_ISREG(old.st_mode)) {
         errno = EEXIST;
         return fail("not a regular file");
@@ -108,10 +119,40 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error) {
         return abandon("cannot write");
     }
     if (::close(fd) != 0) return abandon("cannot write");
-    if (::rename(temp.constData(), target.constData()) != 0) return abandon("cannot replace");
+    if (place == Place::New) {
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) != 0) {
+            // A file system that cannot refuse to replace (some network and FUSE ones) gets the
+            // look before the leap.
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                return abandon("cannot take the name");
+            struct stat there {};
+            if (::lstat(target.constData(), &there) == 0) {
+                errno = EEXIST;
+                return abandon("already there");
+            }
+            if (::rename(temp.constData(), target.constData()) != 0) return abandon("cannot take the name");
+        }
+    } else if (::rename(temp.constData(), target.constData()) != 0) {
+        return abandon("cannot replace");
+    }
     syncFolder(folder);
     removeStaleTemps(info.absolutePath(), prefix);
     return true;
+}
+
+}  // namespace
+
+bool replaceFile(const QString& path, const QByteArray& bytes, WriteError* error) {
+    return writeFile(path, bytes, Place::Replace, error);
+}
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, WriteError* error) {
+    return writeFile(path, bytes, Place::New, error);
+}
+
+bool canCreateFilesIn(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 }  // namespace nb

@@ -213,6 +213,12 @@ bool Form::minimized() const {
     return widget_->isMinimized();
 }
 
+void Form::bringBack() {
+    if (minimized()) widget_->showNormal();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
 void Form::addGraphic(GraphicControl* graphic) {
     graphics_.push_back(graphic);
 }

@@ -86,6 +86,9 @@ public:
     void setTopmost();  // keep above all other windows; position and size stay
     void minimize();
     bool minimized() const;
+    // Brings the window back to the user: restored if minimised, raised, and given the keyboard
+    // (where the window manager lets a program take it).
+    void bringBack();
     bool hasBeenShown() const { return shownOnce_; }
 
     // Event handlers; the toolkit calls them, tests may too.

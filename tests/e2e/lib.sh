@@ -55,7 +55,8 @@ start_display() {
 }
 
 stop_display() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  # Killed outright, as SIGTERM did before it came to save the pet: a run's end writes nothing.
+  [ -n "${app_pid:-}" ] && kill -KILL "$app_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   [ -z "${private_runtime:-}" ] || rm -rf "$private_runtime"
@@ -204,4 +205,76 @@ create_pet() {
   xdotool type --delay 20 "$name"
   xdotool key Return
   wait_for sh -c "! xdotool search --onlyvisible --name '^New Pet\$'" || fail "the chooser stayed up"
+}
+
+# ---- a desktop around the program: its own session bus, a window manager, a notification
+# server. The runs that use them stop them in their own clean-up (stop_desktop). ----
+
+# start_session_bus FOLDER: a private session bus; sets DBUS_SESSION_BUS_ADDRESS and bus_pid.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$1/bus-address" 2>"$1/bus.log" &
+  bus_pid=$!
+  wait_for test -s "$1/bus-address" || fail "the private session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$1/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+# bus_name_owned NAME: whether a program holds that name on the session bus.
+bus_name_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:"$1" | grep -q 'boolean true'
+}
+# start_window_manager FOLDER: Openbox on the display, with its log in FOLDER; sets wm_pid.
+start_window_manager() {
+  openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for wmctrl -m || fail "the window manager did not start: $(tail -3 "$1/openbox.log")"
+}
+# start_notification_server FOLDER: dunst on the display and the bus, with its log in FOLDER;
+# sets notifyd_pid.
+start_notification_server() {
+  dunst >"$1/dunst.log" 2>&1 &
+  notifyd_pid=$!
+  wait_for bus_name_owned org.freedesktop.Notifications ||
+    fail "dunst did not take the notification service's name: $(tail -3 "$1/dunst.log")"
+}
+stop_desktop() {
+  local pid
+  for pid in ${notifyd_pid:-} ${wm_pid:-} ${bus_pid:-}; do kill "$pid" 2>/dev/null; done
+  return 0
+}
+
+# program_ended [SECONDS]: waits for the program to end (up to 10 s unless told) and reaps it;
+# sets app_status to its exit status.
+program_ended() {
+  local end=$((SECONDS + ${1:-10}))
+  while kill -0 "$app_pid" 2>/dev/null && [ "$(ps -o stat= -p "$app_pid" | cut -c1)" != Z ]; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.05
+  done
+  wait "$app_pid"
+  app_status=$?
+  app_pid=
+}
+
+# load_pet FILE: File > Load Pet, the file typed into the open dialog, and the loading waited
+# out.
+load_pet() {
+  local dialog
+  file_menu l
+  wait_for xdotool search --onlyvisible --name '^Open$' || fail "Load Pet opened no file dialog"
+  dialog=$(xdotool search --onlyvisible --name '^Open$' | head -n 1)
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  wait_seconds=30 wait_for sh -c "! xdotool search --onlyvisible --name '^Open\$'" || fail "the file dialog stayed up"
+  wait_seconds=30 wait_for no_other_window || fail "the loading did not end"
+}
+
+# handled_input: returns once the program has handled every key sent to it so far: the File
+# menu, popped up by a key sent after them, has come and gone again.
+handled_input() {
+  xdotool key --window "$main" f
+  wait_for some_other_window || fail "F popped up no menu"
+  xdotool key Escape
+  wait_for no_other_window || fail "the menu stayed up"
 }

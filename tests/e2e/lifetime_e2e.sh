@@ -21,6 +21,8 @@ ends_within() {
   return 0
 }
 
+program_folder=$(dirname "$program")
+before_pets=$(ls "$program_folder"/*.pet 2>/dev/null)
 start_display
 start_program
 create_pet p Lasting
@@ -29,6 +31,12 @@ xdotool windowclose "$main"
 ends_within 10 || fail "the program went on running after its window was destroyed"
 app_pid=""
 echo "window destroyed: the program ended"
+# Its end is the session's: the pet, never saved, went into a new file in the folder the save
+# dialog opens in, here the program's own (a build tree), which goes again.
+saved=$(ls "$program_folder"/*.pet 2>/dev/null | grep -vxF "$before_pets")
+[ -n "$saved" ] || fail "the pet was not saved when its window was destroyed"
+echo "saved as $(basename "$saved")"
+rm -f "$saved"
 
 start_program
 sleep 0.5

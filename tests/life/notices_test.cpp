@@ -30,11 +30,17 @@ struct Pip : LivingPet {
     }
 };
 
+// The count comes first: a banner may show only the body's first words.
 QString warning(int minutesLeft) {
     return QStringLiteral(
-               "Food, rest, happiness and health are all almost empty. %1 more of its minutes like "
-               "this and it dies.")
+               "%1 more of its minutes like this and it dies. Food, rest, happiness and health are "
+               "all almost empty.")
         .arg(minutesLeft);
+}
+
+// The last warning before death and the death stay up until the user dismisses them.
+Urgency urgencyFor(int minutesLeft) {
+    return minutesLeft <= 1 ? Urgency::Critical : Urgency::Normal;
 }
 
 TEST(Notices, LeftAloneAtTheFloorPipIsWarnedEveryMinuteAndThenDies) {
@@ -50,6 +56,7 @@ TEST(Notices, LeftAloneAtTheFloorPipIsWarnedEveryMinuteAndThenDies) {
             EXPECT_EQ(last.summary, QStringLiteral("Pip is being neglected"));
             EXPECT_EQ(last.body, warning(5 - minute));
         }
+        EXPECT_EQ(last.urgency, urgencyFor(5 - minute));
     }
     EXPECT_TRUE(f.pet().dead());
     EXPECT_EQ(f.notifier.shown.back().summary, QStringLiteral("Pip has died"));
@@ -82,6 +89,7 @@ TEST(Notices, MinutesLeftFollowTheNeglectCounter) {
             continue;
         }
         ASSERT_EQ(f.notifier.shown.size(), ++shown);
+        EXPECT_EQ(f.notifier.shown.back().urgency, urgencyFor(m.left));
         if (m.left > 0)
             EXPECT_EQ(f.notifier.shown.back().body, warning(m.left));
         else
@@ -98,6 +106,7 @@ TEST(Notices, DeathOfOldAgeIsToldOnceWhicheverTickFindsIt) {
     ASSERT_EQ(byLifeTick.notifier.shown.size(), 1u);
     EXPECT_EQ(byLifeTick.notifier.shown[0].summary, QStringLiteral("Pip has died"));
     EXPECT_EQ(byLifeTick.notifier.shown[0].body, QStringLiteral("It died of old age, aged 1000."));
+    EXPECT_EQ(byLifeTick.notifier.shown[0].urgency, Urgency::Critical);
 
     // The age key pushed the age past it: the needs tick finds the pet dead. A care action's own
     // run of the needs tick afterwards finds it dead already.
@@ -141,7 +150,8 @@ TEST(Notices, EveryTextGoesThroughTheTranslations) {
     }
     // The number of minutes left reaches the translation, which picks its plural form by it.
     EXPECT_NE(std::find(translator.counts.begin(), translator.counts.end(), 3), translator.counts.end());
-    EXPECT_TRUE(warned.body.contains(QStringLiteral(" 3 more of its minutes"))) << warned.body.toStdString();
+    EXPECT_TRUE(warned.body.startsWith(QStringLiteral("[xx] 3 more of its minutes")))
+        << warned.body.toStdString();
     EXPECT_TRUE(old.body.endsWith(QStringLiteral("aged 1000.")));
     EXPECT_TRUE(neglected.body.endsWith(QStringLiteral("aged 17.")));
 }

@@ -17,6 +17,10 @@
 #include <random>
 
 #include "app/PetFrm.h"
+#include "app/Program.h"
+#include "pets/DatDialog.h"
+#include "pets/NewName.h"
+#include "pets/SavedPetFile.h"
 #include "pets/StatusBar.h"
 #include "support/FakeServices.h"
 
@@ -670,6 +674,348 @@ TEST(LoadPet, AnyBytesGiveAPetOrTheMessage) {
         const bool lives = f.pet().Timer1.enabled() && f.pet().Pet.picture() == f.pet().Standard.picture();
         EXPECT_NE(told, lives) << bytes.toStdString();
     }
+}
+
+// ---- the session's end: the living pet saved unasked ----
+
+// A folder this user may not write in, made where asked: a read-only disk for root, whom no
+// permission stops, else a folder without write permission. Its files are written before.
+struct ReadOnlyFolder {
+    QString path;
+    int error = 0;  // what a write there fails with
+    ReadOnlyFolder(const QString& where, const std::function<void()>& fill = {}) : path(where) {
+        QDir().mkpath(path);
+        if (geteuid() == 0) {
+            if (mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64k") != 0) return;
+            if (fill) fill();
+            if (mount(nullptr, QFile::encodeName(path).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                      nullptr) != 0)
+                return;
+            error = EROFS;
+        } else {
+            if (fill) fill();
+            if (chmod(QFile::encodeName(path).constData(), 0555) != 0) return;
+            error = EACCES;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (error == EROFS || (geteuid() == 0 && error == 0)) umount(QFile::encodeName(path).constData());
+        if (error == EACCES) chmod(QFile::encodeName(path).constData(), 0755);
+    }
+    bool ready() const { return error != 0; }
+};
+
+// The pet as its file on the disk says, or an empty list.
+QStringList fileLines(const QString& path) {
+    const QByteArray bytes = readFile(path);
+    if (bytes == "<unreadable>") return {};
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+TEST(SessionEnd, TheDesktopsCloseSavesALoadedPetInItsFileAndEndsAtOnce) {
+    PetFiles f;
+    const QString file = f.path(QStringLiteral("whiskers.pet"));
+    writeFile(file, petFile(whiskers(f.character)));
+    f.load(file);
+    ASSERT_EQ(f.pet().PetsName.caption(), "Whiskers");
+    f.pet().Form_KeyDown(Qt::Key_QuoteLeft);  // the age key: 7 becomes 8
+    f.pet().Hungry.setHeight(1234);
+    EXPECT_FALSE(f.pet().Form_QueryUnload());
+    EXPECT_EQ(f.modal.ended, 1);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    QStringList expected = whiskers(f.character);
+    expected[1] = QStringLiteral("8");
+    expected[2] = QStringLiteral(" 1234 ");
+    EXPECT_EQ(fileLines(file), expected);
+    EXPECT_EQ(f.filesIn(QString()), "Testy|whiskers.pet");
+    // Asked to end again (a signal after the window's close), it writes nothing more.
+    f.pet().Hungry.setHeight(999);
+    f.pet().EndFromOutside();
+    EXPECT_EQ(f.modal.ended, 2);
+    EXPECT_EQ(fileLines(file), expected);
+}
+
+TEST(SessionEnd, ThePetGoesToTheFileLastSavedOrLoadedInThisRun) {
+    PetFiles f;
+    const QString loaded = f.path(QStringLiteral("whiskers.pet"));
+    writeFile(loaded, petFile(whiskers(f.character)));
+    f.load(loaded);
+    // Saved under another name afterwards: that file is the pet's now.
+    f.save(f.path(QStringLiteral("elsewhere")));
+    const QString saved = f.path(QStringLiteral("elsewhere.pet"));
+    f.pet().Age.setCaption(QStringLiteral("30"));
+    ASSERT_TRUE(f.pet().SaveUnasked());
+    EXPECT_EQ(fileLines(saved).value(1), "30");
+    EXPECT_EQ(fileLines(loaded).value(1), "7");
+
+    // A file whose character cannot be read leaves the pet as it was, its file too.
+    writeFile(f.path(QStringLiteral("unread.pet")), petFile(whiskers(f.path(QStringLiteral("nowhere/")))));
+    f.dialogs.answers.push_back(MsgAnswer::No);
+    f.load(f.path(QStringLiteral("unread.pet")));
+    f.pet().Age.setCaption(QStringLiteral("31"));
+    ASSERT_TRUE(f.pet().SaveUnasked());
+    EXPECT_EQ(fileLines(saved).value(1), "31");
+    // A loading that fails half-way leaves no pet, and nothing is written to any file any more.
+    writeCharacter(f.path(QStringLiteral("Broken")), {.skip = {QStringLiteral("c3.png")}});
+    writeFile(f.path(QStringLiteral("broken.pet")), petFile(whiskers(f.path(QStringLiteral("Broken/")))));
+    f.dialogs.answers.push_back(MsgAnswer::No);
+    f.load(f.path(QStringLiteral("broken.pet")));
+    ASSERT_EQ(f.pet().PetsName.caption(), "Nestorby");
+    f.pet().Age.setCaption(QStringLiteral("32"));
+    EXPECT_FALSE(f.pet().SaveUnasked());
+    EXPECT_EQ(fileLines(saved).value(1), "31");
+    EXPECT_EQ(fileLines(f.path(QStringLiteral("broken.pet"))).value(1), "7");
+}
+
+TEST(SessionEnd, APetNeverSavedGetsANewFileAfterItsNameNeverOverAnother) {
+    struct Case {
+        const char* what;
+        QStringList there;  // entries already in the folder
+        const char* written;
+    };
+    const Case cases[] = {
+        {"an empty folder", {}, "Rex.pet"},
+        {"another pet's file under the name", {"Rex.pet"}, "Rex 2.pet"},
+        {"two files and a link that leads nowhere", {"Rex.pet", "Rex 2.pet", "@Rex 3.pet"}, "Rex 4.pet"},
+        {"a folder under the name", {"/Rex.pet"}, "Rex 2.pet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PetFiles f;
+        f.live();
+        const QString pets = f.path(QStringLiteral("pets"));
+        f.pet().PetDog.initDir = pets;
+        QDir().mkpath(pets);
+        QStringList before;
+        for (const QString& entry : c.there) {
+            const QString name = entry.mid(entry.startsWith(u'@') || entry.startsWith(u'/') ? 1 : 0);
+            const QString path = pets + u'/' + name;
+            if (entry.startsWith(u'@'))
+                QFile::link(QStringLiteral("/nonexistent/nestorby"), path);
+            else if (entry.startsWith(u'/'))
+                QDir().mkpath(path);
+            else
+                writeFile(path, "someone else's\r\n");
+            before << name;
+        }
+        ASSERT_TRUE(f.pet().SaveUnasked());
+        const QString written = pets + u'/' + QString::fromUtf8(c.written);
+        EXPECT_EQ(fileLines(written).value(0), "Rex");
+        EXPECT_EQ(f.pet().savedFile, written);
+        for (const QString& name : before) {
+            const QFileInfo old(pets + u'/' + name);
+            if (old.isFile() && !old.isSymLink())
+                EXPECT_EQ(readFile(old.filePath()), "someone else's\r\n") << name.toStdString();
+        }
+        // The next end goes to the same file: a pet saved once is not scattered over new names.
+        f.pet().Age.setCaption(QStringLiteral("99"));
+        ASSERT_TRUE(f.pet().SaveUnasked());
+        EXPECT_EQ(fileLines(written).value(1), "99");
+        EXPECT_EQ(QDir(pets).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                  before.size() + 1);
+        EXPECT_TRUE(f.dialogs.messages.empty());
+    }
+}
+
+TEST(SessionEnd, ANewPetIsAPetNeverSavedAnEggToo) {
+    PetFiles f;
+    f.live();
+    f.save(f.path(QStringLiteral("rex")));
+    ASSERT_FALSE(f.pet().savedFile.isEmpty());
+    // New Pet through the chooser, the loading and the name dialog.
+    f.modal.push([&](Form&) {
+        f.program->datDialog().Dir1.setPath(f.characterFolder);
+        f.program->datDialog().Load_Click();
+    });
+    f.modal.push([](Form& form) { static_cast<StatusBar&>(form).Timer1_Timer(); });
+    f.modal.push([](Form& form) {
+        NewName& dialog = static_cast<NewName&>(form);
+        dialog.Nam.setText(QStringLiteral("Pip"));
+        dialog.Nam_KeyPress(Qt::Key_Return);
+    });
+    f.pet().NewPet_Click();
+    ASSERT_EQ(f.pet().PetsName.caption(), "Pip");
+    ASSERT_EQ(f.pet().Age.caption(), "0");
+    EXPECT_TRUE(f.pet().savedFile.isEmpty());
+    f.pet().EndFromOutside();
+    EXPECT_EQ(fileLines(f.path(QStringLiteral("Pip.pet"))).mid(0, 2), QStringList({"Pip", "0"}));
+    EXPECT_EQ(fileLines(f.path(QStringLiteral("rex.pet"))).value(0), "Rex");
+}
+
+TEST(SessionEnd, NoPetOrADeadOneWritesNothing) {
+    PetFiles none;
+    EXPECT_FALSE(none.pet().Form_QueryUnload());
+    EXPECT_EQ(none.modal.ended, 1);
+    EXPECT_EQ(none.filesIn(QString()), "Testy");
+
+    PetFiles dead;
+    dead.live();
+    dead.save(dead.path(QStringLiteral("rex")));
+    const QByteArray before = readFile(dead.path(QStringLiteral("rex.pet")));
+    dead.pet().Age.setCaption(QStringLiteral("50"));
+    dead.pet().Die();
+    dead.pet().EndFromOutside();
+    EXPECT_EQ(dead.modal.ended, 1);
+    EXPECT_EQ(readFile(dead.path(QStringLiteral("rex.pet"))), before);
+    EXPECT_EQ(dead.filesIn(QString()), "Testy|rex.pet");
+}
+
+TEST(SessionEnd, AFailedWriteKeepsTheOldFileSaysNothingAndStillEnds) {
+    PetFiles f;
+    f.live();
+    const QString folder = f.path(QStringLiteral("locked"));
+    const QByteArray old = petFile(whiskers(f.character));
+    const ReadOnlyFolder locked(folder, [&] { writeFile(folder + QStringLiteral("/rex.pet"), old); });
+    if (!locked.ready()) GTEST_SKIP() << "could not make a read-only folder";
+    f.pet().savedFile = folder + QStringLiteral("/rex.pet");
+    f.pet().EndFromOutside();
+    EXPECT_EQ(f.modal.ended, 1);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_EQ(readFile(folder + QStringLiteral("/rex.pet")), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"rex.pet"});
+}
+
+// New Pet and Load Pet change the pet piece by piece; an end in the middle saves it as it was.
+TEST(SessionEnd, AnEndInTheMiddleOfNewPetOrLoadPetSavesThePetAsItWas) {
+    for (const bool loading : {false, true}) {
+        SCOPED_TRACE(loading ? "Load Pet" : "New Pet");
+        PetFiles f;
+        f.live();
+        f.save(f.path(QStringLiteral("rex")));
+        const QByteArray before = readFile(f.path(QStringLiteral("rex.pet")));
+        const QString other = f.path(QStringLiteral("Other"));
+        writeCharacter(other);
+        writeFile(f.path(QStringLiteral("whiskers.pet")), petFile(whiskers(other + u'/')));
+        // The session ends while the loading window is up, the new character's folder and
+        // preferences already set.
+        const auto endNow = [&f](Form& form) {
+            f.pet().EndFromOutside();
+            static_cast<StatusBar&>(form).Timer1_Timer();
+        };
+        if (loading) {
+            f.dialogs.answers.push_back(MsgAnswer::No);
+            f.dialogs.files.push_back(f.path(QStringLiteral("whiskers.pet")));
+            f.modal.push(endNow);
+            f.pet().LoadPet_Click();
+        } else {
+            f.modal.push([&](Form&) {
+                f.program->datDialog().Dir1.setPath(other);
+                f.program->datDialog().Load_Click();
+            });
+            f.modal.push(endNow);
+            f.modal.push([](Form& form) {
+                NewName& dialog = static_cast<NewName&>(form);
+                dialog.Nam.setText(QStringLiteral("Pip"));
+                dialog.Nam_KeyPress(Qt::Key_Return);
+            });
+            f.pet().NewPet_Click();
+        }
+        EXPECT_EQ(f.modal.ended, 1);
+        EXPECT_EQ(readFile(f.path(QStringLiteral("rex.pet"))), before);
+        EXPECT_EQ(f.filesIn(QString()), "Other|Testy|rex.pet|whiskers.pet");
+    }
+}
+
+TEST(PetFileName, ASafeNameInAnyFolderOnAnyDisk) {
+    const QString longName = QString(150, QChar(0xe9));                                 // é, two bytes each
+    const QString emojis = QString(98, u'a') + QStringLiteral("\U0001F436\U0001F436");  // 98 + 4 + 4 bytes
+    const struct {
+        QString name, stem;
+    } cases[] = {
+        {QStringLiteral("Rex"), QStringLiteral("Rex")},
+        {QStringLiteral("Zoë"), QStringLiteral("Zoë")},
+        {QStringLiteral("../Rex"), QStringLiteral("_Rex")},  // no folder above
+        {QStringLiteral("a/b\\c"), QStringLiteral("a_b_c")},
+        {QStringLiteral(".Rex"), QStringLiteral("Rex")},  // not hidden
+        {QStringLiteral(" . Rex. "), QStringLiteral("Rex")},
+        {QStringLiteral("..."), QStringLiteral("Pet")},
+        {QStringLiteral("   "), QStringLiteral("Pet")},
+        {QString(), QStringLiteral("Pet")},
+        {QStringLiteral("R:e*x?<\">|"), QStringLiteral("R_e_x_____")},
+        {QStringLiteral("a\tb\x7f") + QChar(0x85), QStringLiteral("a_b__")},
+        {longName, QString(100, QChar(0xe9))},            // 200 bytes
+        {QString(250, u'a') + u'/', QString(200, u'a')},  // cut before the slash
+        {emojis + emojis, emojis + QString(94, u'a')},    // 200 bytes
+        {QString(196, u'a') + QStringLiteral("\U0001F436"),
+         QString(196, u'a') + QStringLiteral("\U0001F436")},
+        {QString(197, u'a') + QStringLiteral("\U0001F436"), QString(197, u'a')},  // never half a character
+        {QStringLiteral("x") + QChar(0xd800) + u'y', QStringLiteral("x") + QChar(0xfffd) + u'y'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString stem = petFileStem(c.name, QStringLiteral("Pet"));
+        EXPECT_EQ(stem, c.stem);
+        EXPECT_LE(QFile::encodeName(stem).size(), kPetFileStemLimit);
+    }
+    EXPECT_EQ(numberedPetFile(QStringLiteral("Rex"), 1), "Rex.pet");
+    EXPECT_EQ(numberedPetFile(QStringLiteral("Rex"), 2), "Rex 2.pet");
+    EXPECT_EQ(numberedPetFile(QStringLiteral("Rex"), 10), "Rex 10.pet");
+}
+
+// ---- a save always has a folder ----
+
+// The home folder of a test, restored afterwards.
+struct Home {
+    QByteArray before = qgetenv("HOME");
+    explicit Home(const QString& path) { qputenv("HOME", QFile::encodeName(path)); }
+    ~Home() { qputenv("HOME", before); }
+};
+
+TEST(DialogFolder, WhenThePetsFolderCannotBeMadeTheDialogsOpenAtHomeElseInTheProgramsFolder) {
+    PetFiles f;
+    f.live();
+    const QString home = f.path(QStringLiteral("home"));
+    QDir().mkpath(home);
+    const Home atHome(home);
+    writeFile(f.path(QStringLiteral("afile")), "x");
+    QFile::link(f.path(QStringLiteral("nowhere")), f.path(QStringLiteral("dangling")));
+    const struct {
+        const char* what;
+        QString dataHome;
+    } cases[] = {
+        {"the data folder is a file", f.path(QStringLiteral("afile"))},
+        {"the data folder is a link that leads nowhere", f.path(QStringLiteral("dangling"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.pet().PetDog.initDir = c.dataHome + QStringLiteral("/nestorby/pets");
+        f.dialogs.fileFolders.clear();
+        f.save(std::nullopt);
+        f.dialogs.answers.push_back(MsgAnswer::No);
+        f.dialogs.files.push_back(std::nullopt);
+        f.pet().LoadPet_Click();
+        EXPECT_EQ(f.dialogs.fileFolders, QStringList({home, home}));
+        // A pet never saved goes there too.
+        f.pet().savedFile.clear();
+        ASSERT_TRUE(f.pet().SaveUnasked());
+        EXPECT_EQ(f.pet().savedFile, home + QStringLiteral("/Rex.pet"));
+        QFile::remove(home + QStringLiteral("/Rex.pet"));
+    }
+
+    // A home the user may not write in: the program's folder.
+    const ReadOnlyFolder lockedHome(f.path(QStringLiteral("locked")));
+    if (!lockedHome.ready()) GTEST_SKIP() << "could not make a read-only folder";
+    const Home locked(lockedHome.path);
+    f.dialogs.fileFolders.clear();
+    f.save(std::nullopt);
+    EXPECT_EQ(f.dialogs.fileFolders, QStringList{f.dir.path()});
+}
+
+TEST(DialogFolder, ASaveRefusedForWantOfAccessSaysSo) {
+    PetFiles f;
+    f.live();
+    const ReadOnlyFolder locked(f.path(QStringLiteral("locked")));
+    if (!locked.ready()) GTEST_SKIP() << "could not make a read-only folder";
+    f.save(locked.path + QStringLiteral("/rex"));
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    const QString why = locked.error == EROFS
+                            ? QStringLiteral("The folder %1 is on a disk that can only be read.")
+                            : QStringLiteral("You are not allowed to write in the folder %1.");
+    EXPECT_EQ(f.dialogs.messages[0].text, kSaveFailed + QStringLiteral("\n\n") + why.arg(locked.path));
+    EXPECT_EQ(f.dialogs.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(f.timers(), kRunning);
 }
 
 }  // namespace

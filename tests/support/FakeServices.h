@@ -104,8 +104,11 @@ class FakeNotifier : public Notifier {
 public:
     struct Notification {
         QString summary, body;
+        Urgency urgency;
     };
-    void notify(const QString& summary, const QString& body) override { shown.push_back({summary, body}); }
+    void notify(const QString& summary, const QString& body, Urgency urgency) override {
+        shown.push_back({summary, body, urgency});
+    }
     std::vector<Notification> shown;
 };
 

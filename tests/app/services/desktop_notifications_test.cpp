@@ -13,16 +13,21 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "app/services/DesktopNotifications.h"
 #include "app/system/SessionBus.h"
@@ -60,26 +65,45 @@ QProcess* childBus = nullptr;
     std::_Exit(childFailed ? 1 : 0);
 }
 
-// A notification server that records each call and answers with ids 41, 42, ...; told to, it
-// fails the next call instead.
+// A notification server that records each call, in order, and answers Notify with ids 41, 42,
+// ...; told to, it fails the next Notify instead. It offers actions when told to.
 class RecordingServer : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
     struct Call {
+        QString method;  // "Notify", "CloseNotification" or "GetCapabilities"
         QString appName;
-        uint replacesId;
+        uint id;  // Notify: replaces_id; CloseNotification: the id it closes
         QString appIcon, summary, body;
+        QStringList actions;
         QVariantMap hints;
     };
     std::vector<Call> calls;
     bool failNext = false;
+    bool offersActions = false;
     uint nextId = 41;
+    size_t count(const QString& method) const {
+        return std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.method == method; });
+    }
+    std::vector<Call> notifies() const {
+        std::vector<Call> out;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(out),
+                     [](const Call& c) { return c.method == QLatin1String("Notify"); });
+        return out;
+    }
 
 public slots:
+    QStringList GetCapabilities() {
+        calls.push_back({QStringLiteral("GetCapabilities")});
+        QStringList caps{QStringLiteral("body")};
+        if (offersActions) caps << QStringLiteral("actions");
+        return caps;
+    }
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
-                const QString& body, const QStringList&, const QVariantMap& hints, int) {
-        calls.push_back({appName, replacesId, appIcon, summary, body, hints});
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+        calls.push_back(
+            {QStringLiteral("Notify"), appName, replacesId, appIcon, summary, body, actions, hints});
         if (failNext) {
             failNext = false;
             sendErrorReply(QDBusError::Failed, QStringLiteral("not now"));
@@ -87,6 +111,7 @@ public slots:
         }
         return nextId++;
     }
+    void CloseNotification(uint id) { calls.push_back({QStringLiteral("CloseNotification"), QString(), id}); }
 };
 
 // A message bus of our own, for the rest of a child's life.
@@ -102,12 +127,41 @@ struct PrivateBus {
     }
 };
 
-// Runs the event loop until the server has had `count` calls, for up to ten seconds.
-bool waitForCalls(const RecordingServer& server, size_t count) {
+// The server on a connection of its own to the bus, as a desktop's server is.
+struct ServerOnBus {
+    QDBusConnection bus;
+    RecordingServer server;
+    explicit ServerOnBus(const QString& address)
+        : bus(QDBusConnection::connectToBus(address, QStringLiteral("server"))) {
+        check(bus.registerService(QStringLiteral("org.freedesktop.Notifications")),
+              QStringLiteral("could not take the notification service's name"));
+        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                           QDBusConnection::ExportAllSlots);
+    }
+    void emitSignal(const char* name, const QVariantList& arguments) {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                       QStringLiteral("org.freedesktop.Notifications"), QLatin1String(name));
+        signal.setArguments(arguments);
+        bus.send(signal);
+    }
+};
+
+// Runs the event loop until the condition holds, for up to ten seconds.
+bool waitUntil(const std::function<bool()>& condition) {
     const QDeadlineTimer deadline(10000);
-    while (server.calls.size() < count && !deadline.hasExpired())
+    while (!condition() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return server.calls.size() >= count;
+    return condition();
+}
+bool waitForNotifies(const RecordingServer& server, size_t count) {
+    return waitUntil([&] { return server.count(QStringLiteral("Notify")) >= count; });
+}
+
+// The urgency hint as the server received it: a byte, or -1 for none or another type.
+int urgencyOf(const QVariantMap& hints) {
+    const QVariant v = hints.value(QStringLiteral("urgency"));
+    return v.metaType() == QMetaType::fromType<uchar>() ? v.value<uchar>() : -1;
 }
 
 // The image-data hint as the server receives it.
@@ -125,59 +179,100 @@ Picture pictureOf(const QVariantMap& hints) {
     return p;
 }
 
-// Two notifications with no session bus to send them to.
-[[noreturn]] void withoutBus(const char* address, const QString& runtimeDir) {
+// Two notifications with no session bus to send them to, on an X display where libdbus could
+// launch one; then what the toolkit's own parts do at start-up (the accessibility bridge asks
+// Qt for the session bus), once the program has kept libdbus from launching.
+[[noreturn]] void withoutBus(const char* address, const QString& runtimeDir, const QString& display) {
     startChild();
     if (address)
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     else
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
-    qunsetenv("DISPLAY");
+    qputenv("DISPLAY", display.toUtf8());
     DesktopNotifications notifier;
-    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("4 more"));
-    notifier.notify(QStringLiteral("Pip has died"), QStringLiteral("aged 15"));
+    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("4 more"), Urgency::Normal);
+    notifier.notify(QStringLiteral("Pip has died"), QStringLiteral("aged 15"), Urgency::Critical);
     QCoreApplication::processEvents();
+    keepFromLaunchingASessionBus();
+    check(!QDBusConnection::sessionBus().isConnected(), QStringLiteral("a session bus was found"));
     endChild();
 }
 
-// Three notifications to a server on this very thread, the second asked for before the first
-// has had its answer.
-[[noreturn]] void replacing() {
+// As the toolkit asks for the session bus where nothing keeps libdbus from launching one.
+[[noreturn]] void launching(const QString& runtimeDir, const QString& display) {
     startChild();
-    PrivateBus bus;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+    qputenv("DISPLAY", display.toUtf8());
+    QDBusConnection::sessionBus();
+    endChild();
+}
+
+void setUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("Nestorby"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nestorby.Nestorby"));
     QPixmap red(64, 64);
     red.fill(QColor(255, 0, 0));
     QGuiApplication::setWindowIcon(QIcon(red));
+}
 
-    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address, QStringLiteral("server"));
-    RecordingServer server;
-    check(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")),
-          QStringLiteral("could not take the notification service's name"));
-    serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                             QDBusConnection::ExportAllSlots);
+// Notifications to a server on this very thread that offers actions; the user chooses them
+// meanwhile.
+[[noreturn]] void eachANewOne() {
+    startChild();
+    PrivateBus bus;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+    setUpApplication();
+    ServerOnBus s(bus.address);
+    s.server.offersActions = true;
 
     DesktopNotifications notifier;
+    int chosen = 0;
+    notifier.chosen = [&chosen] { ++chosen; };
     // A notifier that waited for the server's answer would hang here until the call timed out.
-    notifier.notify(QStringLiteral("first"), QStringLiteral("one"));
-    notifier.notify(QStringLiteral("second"), QStringLiteral("two"));
-    check(server.calls.empty(), QStringLiteral("notify() waited for the server"));
-    check(waitForCalls(server, 2), QStringLiteral("the server did not get both notifications"));
-    notifier.notify(QStringLiteral("third"), QStringLiteral("three"));
-    check(waitForCalls(server, 3), QStringLiteral("the server did not get the third notification"));
-    if (server.calls.size() != 3) endChild();
+    // Asked for before the server has said what it offers, only the newest is sent.
+    notifier.notify(QStringLiteral("first"), QStringLiteral("one"), Urgency::Normal);
+    notifier.notify(QStringLiteral("second"), QStringLiteral("two"), Urgency::Critical);
+    check(s.server.calls.empty(), QStringLiteral("notify() waited for the server"));
+    check(waitForNotifies(s.server, 1), QStringLiteral("the server got no notification"));
+    notifier.notify(QStringLiteral("third"), QStringLiteral("three"), Urgency::Normal);
+    check(waitForNotifies(s.server, 2), QStringLiteral("the server did not get the third notification"));
+    // The third timed out, and the user then clicked it in the desktop's history: the server
+    // tells both, in this order.
+    s.emitSignal("NotificationClosed", {uint(42), uint(1)});
+    s.emitSignal("ActionInvoked", {uint(42), QStringLiteral("default")});
+    check(waitUntil([&] { return chosen == 1; }), QStringLiteral("choosing the notification did nothing"));
+    notifier.notify(QStringLiteral("fourth"), QStringLiteral("four"), Urgency::Critical);
+    check(waitForNotifies(s.server, 3), QStringLiteral("the server did not get the fourth notification"));
+    // Neither an old notification nor another action is the newest's default action.
+    s.emitSignal("ActionInvoked", {uint(41), QStringLiteral("default")});
+    s.emitSignal("ActionInvoked", {uint(43), QStringLiteral("later")});
+    s.emitSignal("ActionInvoked", {uint(43), QStringLiteral("default")});
+    check(waitUntil([&] { return chosen >= 2; }), QStringLiteral("choosing the fourth did nothing"));
+    QCoreApplication::processEvents();
+    check(chosen == 2, QStringLiteral("chosen %1 times, not twice").arg(chosen));
 
-    // The second waited for the first one's id.
-    const uint replaced[] = {0, 41, 42};
-    const char* summaries[] = {"first", "second", "third"};
+    // In order: what the server offers, the second, the second closed, the third, and the fourth
+    // with nothing to close, the third having gone by itself. Each is new: none replaces one.
+    QStringList seen;
+    for (const RecordingServer::Call& c : s.server.calls)
+        seen << QStringLiteral("%1 %2").arg(c.method).arg(c.id);
+    const QStringList expected = {QStringLiteral("GetCapabilities 0"), QStringLiteral("Notify 0"),
+                                  QStringLiteral("CloseNotification 41"), QStringLiteral("Notify 0"),
+                                  QStringLiteral("Notify 0")};
+    check(seen == expected, QStringLiteral("the calls were: ") + seen.join(QStringLiteral(", ")));
+    const std::vector<RecordingServer::Call> n = s.server.notifies();
+    if (n.size() != 3) endChild();
+    const char* summaries[] = {"second", "third", "fourth"};
+    const int urgencies[] = {2, 1, 2};  // critical, normal, critical
     for (int i = 0; i < 3; ++i) {
-        const RecordingServer::Call& c = server.calls[i];
-        check(c.replacesId == replaced[i],
-              QStringLiteral("call %1 replaced %2, not %3").arg(i).arg(c.replacesId).arg(replaced[i]));
+        const RecordingServer::Call& c = n[i];
         check(c.summary == QLatin1String(summaries[i]), QStringLiteral("summary ") + c.summary);
+        check(urgencyOf(c.hints) == urgencies[i],
+              QStringLiteral("%1: urgency %2").arg(c.summary).arg(urgencyOf(c.hints)));
+        check(c.actions == QStringList({QStringLiteral("default"), QStringLiteral("Show the pet")}),
+              QStringLiteral("%1: actions %2").arg(c.summary, c.actions.join(u',')));
         check(c.appName == QStringLiteral("Nestorby"), QStringLiteral("app name ") + c.appName);
         check(c.appIcon == QStringLiteral("io.github.nestorby.Nestorby"),
               QStringLiteral("icon ") + c.appIcon);
@@ -185,8 +280,8 @@ Picture pictureOf(const QVariantMap& hints) {
                   QStringLiteral("io.github.nestorby.Nestorby"),
               QStringLiteral("no desktop entry hint"));
     }
-    check(server.calls[1].body == QStringLiteral("two"), QStringLiteral("body ") + server.calls[1].body);
-    const Picture p = pictureOf(server.calls[0].hints);
+    check(n[1].body == QStringLiteral("three"), QStringLiteral("body ") + n[1].body);
+    const Picture p = pictureOf(n[0].hints);
     check(p.width == 64 && p.height == 64 && p.rowstride == 256 && p.alpha && p.bits == 8 &&
               p.channels == 4 && p.data.size() == 64 * 256,
           QStringLiteral("image-data %1x%2, row %3, %4 bytes")
@@ -200,31 +295,57 @@ Picture pictureOf(const QVariantMap& hints) {
     endChild();
 }
 
+// A notification carries the default action only where the server offers actions and choosing
+// it does something.
+[[noreturn]] void actionsOnlyWhereTheyWork() {
+    startChild();
+    PrivateBus bus;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
+    ServerOnBus s(bus.address);
+    struct Case {
+        bool offered, chosenSet;
+    };
+    const Case cases[] = {{false, true}, {true, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        s.server.offersActions = cases[i].offered;
+        DesktopNotifications notifier;
+        if (cases[i].chosenSet) notifier.chosen = [] {};
+        notifier.notify(QStringLiteral("Pip is being neglected"), QString(), Urgency::Normal);
+        check(waitForNotifies(s.server, i + 1), QStringLiteral("no notification"));
+        if (s.server.notifies().size() != i + 1) endChild();
+        const QStringList actions = s.server.notifies().back().actions;
+        check(actions.isEmpty(), QStringLiteral("offered %1, chosen set %2: actions %3")
+                                     .arg(cases[i].offered)
+                                     .arg(cases[i].chosenSet)
+                                     .arg(actions.join(u',')));
+    }
+    endChild();
+}
+
 // A server that refuses one notification, between two it shows.
 [[noreturn]] void afterAFailure() {
     startChild();
     PrivateBus bus;
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address.toUtf8());
-    QDBusConnection serverBus = QDBusConnection::connectToBus(bus.address, QStringLiteral("server"));
-    RecordingServer server;
-    serverBus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                             QDBusConnection::ExportAllSlots);
+    ServerOnBus s(bus.address);
 
     DesktopNotifications notifier;
-    notifier.notify(QStringLiteral("shown"), QString());
-    check(waitForCalls(server, 1), QStringLiteral("the first notification never came"));
-    server.failNext = true;
+    notifier.notify(QStringLiteral("shown"), QString(), Urgency::Normal);
+    check(waitForNotifies(s.server, 1), QStringLiteral("the first notification never came"));
+    s.server.failNext = true;
     // One at a time: asked for while the one before is in flight, only the newest would be sent.
-    notifier.notify(QStringLiteral("refused"), QString());
-    check(waitForCalls(server, 2), QStringLiteral("the refused notification never came"));
-    notifier.notify(QStringLiteral("after"), QString());
-    check(waitForCalls(server, 3), QStringLiteral("the notification after a failure never came"));
-    if (server.calls.size() != 3) endChild();
-    // What the desktop shows is still the first one: the next takes its place.
-    check(server.calls[1].replacesId == 41, QStringLiteral("the refused one did not replace the first"));
-    check(server.calls[2].replacesId == 41,
-          QStringLiteral("after a failure the next replaced %1").arg(server.calls[2].replacesId));
+    notifier.notify(QStringLiteral("refused"), QString(), Urgency::Normal);
+    check(waitForNotifies(s.server, 2), QStringLiteral("the refused notification never came"));
+    notifier.notify(QStringLiteral("after"), QString(), Urgency::Critical);
+    check(waitForNotifies(s.server, 3), QStringLiteral("the notification after a failure never came"));
+    // The first went as the refused one came; after it, nothing of ours was left to close.
+    QStringList seen;
+    for (const RecordingServer::Call& c : s.server.calls)
+        seen << QStringLiteral("%1 %2").arg(c.method).arg(c.id);
+    const QStringList expected = {QStringLiteral("GetCapabilities 0"), QStringLiteral("Notify 0"),
+                                  QStringLiteral("CloseNotification 41"), QStringLiteral("Notify 0"),
+                                  QStringLiteral("Notify 0")};
+    check(seen == expected, QStringLiteral("the calls were: ") + seen.join(QStringLiteral(", ")));
     endChild();
 }
 
@@ -257,15 +378,68 @@ Picture pictureOf(const QVariantMap& hints) {
     endChild();
 }
 
-TEST(DesktopNotifications, WithoutASessionBusNothingHappensAndNothingIsSaid) {
+// An X server of our own, where libdbus would launch a bus for want of one. A death test's child
+// runs the test from its start again: it finds the parent's display in the environment and
+// starts none of its own.
+struct PrivateDisplay {
+    static constexpr char kVariable[] = "NESTORBY_TEST_DISPLAY";
+    QProcess server;
+    QString name = qEnvironmentVariable(kVariable);
+    PrivateDisplay() {
+        if (!name.isEmpty()) return;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), QStringLiteral("64x64x24")});
+        if (server.waitForReadyRead(10000)) name = u':' + QString::fromUtf8(server.readLine()).trimmed();
+        qputenv(kVariable, name.toUtf8());
+    }
+    ~PrivateDisplay() {
+        if (server.state() == QProcess::NotRunning) return;
+        qunsetenv(kVariable);
+        server.terminate();
+        server.waitForFinished();
+    }
+};
+
+// The processes whose environment names this display and whose command line names this
+// program, as dbus-launch leaves them behind.
+std::vector<pid_t> processesOn(const QString& display, const QByteArray& program) {
+    std::vector<pid_t> found;
+    const QByteArray wanted = "DISPLAY=" + display.toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number) continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly) || !cmdline.readAll().contains(program)) continue;
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(wanted)) continue;
+        found.push_back(pid);
+    }
+    return found;
+}
+
+TEST(DesktopNotifications, WithoutASessionBusNothingHappensNothingIsSaidAndNoBusIsStarted) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable())
+        << "without dbus-launch (dbus-x11) no bus could be started anyway";
+    const PrivateDisplay display;
+    ASSERT_FALSE(display.name.isEmpty()) << "Xvfb did not start";
     const QTemporaryDir runtime;  // holds no bus socket
     // No address; an empty one; one whose socket is not there.
     const char* addresses[] = {nullptr, "", "unix:path=/nonexistent/nestorby-test/bus"};
     for (const char* address : addresses) {
         SCOPED_TRACE(address ? address : "(unset)");
-        EXPECT_EXIT(withoutBus(address, runtime.path()), testing::ExitedWithCode(0), kNothingSaid);
+        EXPECT_EXIT(withoutBus(address, runtime.path(), display.name), testing::ExitedWithCode(0),
+                    kNothingSaid);
+        EXPECT_TRUE(processesOn(display.name, "dbus-launch").empty());
     }
+    // The same look finds the bus that the toolkit starts where nothing keeps it from that.
+    EXPECT_EXIT(launching(runtime.path(), display.name), testing::ExitedWithCode(0), "");
+    const std::vector<pid_t> launched = processesOn(display.name, "dbus-launch");
+    EXPECT_FALSE(launched.empty()) << "the check for a launched bus could not see one";
+    for (const pid_t pid : launched) ::kill(pid, SIGTERM);
 }
 
 TEST(DesktopNotifications, AStoppedBusIsNotWaitedOnAndIsUsedOnceItAnswers) {
@@ -273,12 +447,17 @@ TEST(DesktopNotifications, AStoppedBusIsNotWaitedOnAndIsUsedOnceItAnswers) {
     EXPECT_EXIT(stoppedBus(), testing::ExitedWithCode(0), kNothingSaid);
 }
 
-TEST(DesktopNotifications, EachNotificationReplacesTheLastWithoutWaitingForTheServer) {
+TEST(DesktopNotifications, EachIsANewNotificationAndTheDefaultActionRunsChosen) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(replacing(), testing::ExitedWithCode(0), kNothingSaid);
+    EXPECT_EXIT(eachANewOne(), testing::ExitedWithCode(0), kNothingSaid);
 }
 
-TEST(DesktopNotifications, AFailedCallLeavesTheLastNotificationToBeReplaced) {
+TEST(DesktopNotifications, TheDefaultActionOnlyWhereTheServerOffersActionsAndItDoesSomething) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(actionsOnlyWhereTheyWork(), testing::ExitedWithCode(0), kNothingSaid);
+}
+
+TEST(DesktopNotifications, AFailedCallLeavesNothingToClose) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(afterAFailure(), testing::ExitedWithCode(0), kNothingSaid);
 }

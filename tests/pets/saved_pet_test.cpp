@@ -806,8 +806,9 @@ TEST(SessionEnd, APetNeverSavedGetsANewFileAfterItsNameNeverOverAnother) {
         EXPECT_EQ(f.pet().savedFile, written);
         for (const QString& name : before) {
             const QFileInfo old(pets + u'/' + name);
-            if (old.isFile() && !old.isSymLink())
+            if (old.isFile() && !old.isSymLink()) {
                 EXPECT_EQ(readFile(old.filePath()), "someone else's\r\n") << name.toStdString();
+            }
         }
         // The next end goes to the same file: a pet saved once is not scattered over new names.
         f.pet().Age.setCaption(QStringLiteral("99"));

@@ -95,7 +95,7 @@ public:
 
 public slots:
     QStringList GetCapabilities() {
-        calls.push_back({QStringLiteral("GetCapabilities")});
+        calls.push_back({QStringLiteral("GetCapabilities"), {}, 0, {}, {}, {}, {}, {}});
         QStringList caps{QStringLiteral("body")};
         if (offersActions) caps << QStringLiteral("actions");
         return caps;
@@ -111,7 +111,7 @@ public slots:
         }
         return nextId++;
     }
-    void CloseNotification(uint id) { calls.push_back({QStringLiteral("CloseNotification"), QString(), id}); }
+    void CloseNotification(uint id) { calls.push_back({QStringLiteral("CloseNotification"), {}, id, {}, {}, {}, {}, {}}); }
 };
 
 // A message bus of our own, for the rest of a child's life.
@@ -365,16 +365,16 @@ void setUpApplication() {
 
     // A notifier that connected now would wait until the daemon goes on: for ever.
     DesktopNotifications notifier;
-    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("4 more"));
-    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("3 more"));
+    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("4 more"), Urgency::Normal);
+    notifier.notify(QStringLiteral("Pip is being neglected"), QStringLiteral("3 more"), Urgency::Normal);
 
     ::kill(pid_t(bus.daemon.processId()), SIGCONT);
     check(sessionBus().answerWithin(std::chrono::seconds(10)) == BusAnswer::Answered,
           QStringLiteral("the bus did not answer once it went on"));
-    notifier.notify(QStringLiteral("Pip has died"), QStringLiteral("aged 15"));
-    check(waitForCalls(server, 1), QStringLiteral("nothing reached the server once the bus answered"));
-    check(server.calls.size() == 1 && server.calls[0].summary == QStringLiteral("Pip has died"),
-          QStringLiteral("the server had %1 calls").arg(server.calls.size()));
+    notifier.notify(QStringLiteral("Pip has died"), QStringLiteral("aged 15"), Urgency::Critical);
+    check(waitForNotifies(server, 1), QStringLiteral("nothing reached the server once the bus answered"));
+    check(server.notifies().size() == 1 && server.notifies()[0].summary == QStringLiteral("Pip has died"),
+          QStringLiteral("the server had %1 notifications").arg(server.notifies().size()));
     endChild();
 }
 

@@ -26,18 +26,16 @@ trap 'stop_display; rm -rf "$work"' EXIT
 
 narrow=344 wide=$((300 + 163))  # the chooser's width in pixels: 5160 twips, or 2445 + the preview's
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-wait_window() {  # wait_window NAME: waits for the window and for it to have the keyboard; sets $w
-  wait_for xdotool search --onlyvisible --name "^$1\$" || fail "no window \"$1\""
-  w=$(window_named "$1")
-  wait_for sh -c "[ \"\$(xdotool getwindowfocus)\" = $w ]" || fail "\"$1\" did not get the display's focus"
+focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+keyboard_window() {  # keyboard_window NAME: waits for the window, painted, to have the keyboard; sets $w
+  wait_window "$1"
+  wait_for focused "$w" || fail "\"$1\" did not get the display's focus"
 }
-wait_gone() { wait_for sh -c "! xdotool search --onlyvisible --name '^$1\$'" || fail "\"$1\" stayed up"; }
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 width_is() { [ "$(width_of "$1")" = "$2" ]; }
 click_at() {  # click_at WINDOW X Y: a click inside a window, in its own pixels
   local x y
-  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  read -r x y < <(window_origin "$1")
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
 keys_widen() {  # keys_widen WINDOW KEYS... WIDTH: the keys must bring the chooser to the width
@@ -55,7 +53,7 @@ create_from_chooser() {
   local chooser=$1 name=$2
   keys_widen "$chooser" End Return "$wide"
   click_at "$chooser" 230 198
-  wait_window "Name Your Pet"
+  keyboard_window "Name Your Pet"
   xdotool type --delay 20 "$name"
   xdotool key Return
   wait_gone "New Pet"
@@ -64,7 +62,7 @@ create_from_chooser() {
 for showing in 1 2 3 4; do
   echo "chooser, showing $showing"
   file_menu n
-  wait_window "New Pet"
+  keyboard_window "New Pet"
   chooser=$w
   # A chooser closed by its X is found as it was left: in the character's folder.
   if width_is "$chooser" "$wide"; then keys_widen "$chooser" BackSpace "$narrow"; fi
@@ -81,7 +79,7 @@ import -window root "$artifacts/keyboard-created.png"
 for showing in 1 2 3; do
   echo "Save dialog, showing $showing"
   file_menu s
-  wait_window "Save As"
+  keyboard_window "Save As"
   xdotool type --delay 20 "saved$showing"
   xdotool key Return
   wait_for test -s "$work/saved$showing.pet" || fail "the Save dialog did not take the file name"
@@ -92,12 +90,12 @@ done
 for showing in 1 2 3; do
   echo "Load dialog, showing $showing"
   file_menu l
-  wait_window "Save First\\?"
+  keyboard_window "Save First\\?"
   xdotool key n
-  wait_window "Open"
+  keyboard_window "Open"
   xdotool type --delay 20 "saved$showing.pet"
   xdotool key Return
-  wait_for xdotool search --onlyvisible --name '^Loading$' || fail "the Load dialog did not take the file name"
+  wait_for has_window Loading || fail "the Load dialog did not take the file name"
   wait_gone "Loading"
 done
 
@@ -108,7 +106,7 @@ for showing in 1 2 3; do
   click_at "$main" $(($(width_of "$main") - 49)) 90
   wait_for some_other_window || fail "the Edit button popped up no menu"
   xdotool key p
-  wait_window "Preferences"
+  keyboard_window "Preferences"
   click_at "$w" 170 152  # OK, at 2070, 2100 twips
   wait_gone "Preferences"
 done

@@ -59,13 +59,12 @@ printf '%s\r\n' Pip 10 ' 100 ' ' 100 ' ' 100 ' ' 100 ' "$character/" ' 5 ' ' 1 '
 
 start_program
 file_menu l
-wait_for xdotool search --onlyvisible --name '^Open$' || fail "Load Pet opened no file dialog"
-dialog=$(xdotool search --onlyvisible --name '^Open$' | head -n 1)
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+wait_window Open
+xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
 xdotool type --delay 10 "$pet_file"
 xdotool key Return
-wait_seconds=30 wait_for sh -c "! xdotool search --onlyvisible --name '^Open\$'" || fail "the file dialog stayed up"
-wait_seconds=30 wait_for no_other_window || fail "the loading did not end"
+wait_for has_window Loading || fail "the file dialog started no loading"
+wait_gone Loading
 wait_for sh -c "xwininfo -id $main | grep -q IsViewable" || fail "main window lost"
 echo "Pip loaded with every meter at 100"
 
@@ -96,16 +95,6 @@ for c in calls:
                       "id": r["args"][0] if r and r["args"] else None}))
 EOF
 }
-# wait_long SECONDS COMMAND...: as wait_for, for the minutes that the life ticks take, looking
-# twice a second so as not to load the machine.
-wait_long() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.5
-  done
-}
 # calls_answered N: whether N calls have had their answer; the monitor's output is parsed only
 # once it holds as many calls.
 calls_answered() {
@@ -113,16 +102,19 @@ calls_answered() {
     [ "$(calls | grep -c '"id": "[0-9]')" -ge "$1" ]
 }
 
-# The server's popup, as the user sees it.
-popup_shown() { xdotool search --onlyvisible --class '^notification-daemon$'; }
-# The first life tick comes a minute after the loading, the second a minute later.
-wait_long 100 calls_answered 1 || fail "no notification within 100 s of the loading"
+# The server's popup, as the user sees it, painted.
+popup_shown() {
+  local id
+  id=$(xdotool search --onlyvisible --class '^notification-daemon$' | head -n 1)
+  [ -n "$id" ] && painted "$id"
+}
+# The first life tick comes a minute after the loading, the second a minute later: the monitor
+# is read twice a second meanwhile, so as not to load the machine.
+wait_seconds=100 wait_every=0.5 wait_for calls_answered 1 || fail "no notification within 100 s of the loading"
 wait_for popup_shown || fail "the notification server showed no popup"
-sleep 0.3  # its text is drawn just after it maps
 import -window root "$artifacts/notify-warning.png"
-wait_long 100 calls_answered 2 || fail "no second notification within 100 s of the first"
+wait_seconds=100 wait_every=0.5 wait_for calls_answered 2 || fail "no second notification within 100 s of the first"
 wait_for popup_shown || fail "the notification server showed no popup for the second warning"
-sleep 0.3
 import -window root "$artifacts/notify-second.png"
 calls >"$work/calls.json"
 cat "$work/calls.json"

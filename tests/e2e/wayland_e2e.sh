@@ -38,8 +38,9 @@ wait "$app_pid" 2>/dev/null
 app_pid=
 
 # No X server: the program runs natively on Wayland, and nothing of it appears on X. The Wayland
-# library logs the program's requests (WAYLAND_DEBUG): its window is up once the surface of the
-# top-level named Nestorby has been given a picture.
+# library logs the program's requests (WAYLAND_DEBUG; objects are "name@id" up to libwayland
+# 1.22, "name#id" after): its window is up once the surface of the top-level named Nestorby has
+# been given a picture.
 native_log=$artifacts/wayland_native.log
 env -u DISPLAY WAYLAND_DEBUG=client "$program" >"$native_log" 2>&1 &
 app_pid=$!
@@ -50,10 +51,10 @@ shown_on_wayland() {
       n = split(substr(line, index(line, "->") + 2), parts, /[^0-9]+/)
       for (i = 1; i <= n; i++) if (parts[i] != "") id[++k] = parts[i]
     }
-    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { ids($0); surface[id[2]] = id[3] }
-    /-> xdg_surface@[0-9]+\.get_toplevel\(/ { ids($0); toplevel[id[2]] = surface[id[1]] }
-    /-> xdg_toplevel@[0-9]+\.set_title\("Nestorby"\)/ { ids($0); main = toplevel[id[1]] }
-    main != "" && index($0, "-> wl_surface@" main ".attach(wl_buffer@") { found = 1 }
+    /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ { ids($0); surface[id[2]] = id[3] }
+    /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ { ids($0); toplevel[id[2]] = surface[id[1]] }
+    /-> xdg_toplevel[@#][0-9]+\.set_title\("Nestorby"\)/ { ids($0); main = toplevel[id[1]] }
+    main != "" && $0 ~ ("-> wl_surface[@#]" main "\\.attach\\(wl_buffer[@#]") { found = 1 }
     END { exit !found }' "$native_log"
 }
 wait_for shown_on_wayland || fail "without X the program showed no window on Wayland"

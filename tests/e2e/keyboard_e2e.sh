@@ -104,7 +104,7 @@ for showing in 1 2 3; do
   echo "preferences, showing $showing"
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   click_at "$main" $(($(width_of "$main") - 49)) 90
-  wait_for some_other_window || fail "the Edit button popped up no menu"
+  wait_for menu_shown || fail "the Edit button popped up no menu"
   xdotool key p
   keyboard_window "Preferences"
   click_at "$w" 170 152  # OK, at 2070, 2100 twips

@@ -212,11 +212,19 @@ start_program() {
   wait_for main_window_painted || fail "the main window was never painted (1 colour in its area)"
 }
 
+# menu_shown: whether the program shows another window, painted: a menu that popped up. Painted,
+# it has taken the keyboard, which a menu does as it is shown.
+menu_shown() {
+  local id
+  id=$(other_windows | head -n 1)
+  [ -n "$id" ] && painted "${id%% *}"
+}
+
 # file_menu KEY: opens the main window's File menu with F and chooses the item with that key.
 file_menu() {
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
-  wait_for some_other_window || fail "F popped up no menu"
+  wait_for menu_shown || fail "F popped up no menu"
   xdotool key "$1"
 }
 

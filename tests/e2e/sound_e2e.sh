@@ -117,20 +117,37 @@ wait_for no_stream || fail "$(streams) streams stayed open on the server between
 # ---- a snore cut by the next ----
 # As a snore starts (the server tells of its new stream), wake the pet, and go back to bed 0.42 s
 # later (past the double-click time), both clicks from one xdotool: the new snore starts while
-# the first still plays.
-button_shot "$work/asleep.png"
-coproc EVENTS { exec pactl subscribe; }
-started=0
-while read -r -t 15 -u "${EVENTS[0]}" event; do
-  [[ $event == *"'new' on sink-input"* ]] && started=1 && break
-done
-((started)) || fail "no snore started"
-xdotool click 1 sleep 0.42 click 1
-t_cut=$(mark)  # a little after the cut snore started, 0.42 s and more
-kill "$EVENTS_PID" 2>/dev/null
+# the first still plays. A machine slow to pass the clicks on may bring the new snore so close
+# to the first one's end that too little of it is left to show the cut: the cut is then made
+# again on a later snore, up to three times.
 asleep_again() { ! face_changed asleep; }
-wait_for asleep_again || fail "Sleep did not wake the pet and put it back to bed"
-echo "snore cut at ${t_cut} s of recording"
+recorded_past() { awk -v n="$(mark)" -v t="$1" 'BEGIN {exit !(n >= t)}'; }
+# How long the snore cut at $t_cut played: the sound it makes with the new snore, less one snore.
+cut_played() { bursts_now | awk -v t="$t_cut" -v s="$snore_len" '$1 >= t - 1.5 && $1 <= t + 0.5 {print $2 - s; exit}'; }
+t_first_cut=
+for attempt in 1 2 3; do
+  button_shot "$work/asleep.png"
+  coproc EVENTS { exec pactl subscribe; }
+  started=0
+  while read -r -t 15 -u "${EVENTS[0]}" event; do
+    [[ $event == *"'new' on sink-input"* ]] && started=1 && break
+  done
+  ((started)) || fail "no snore started"
+  xdotool click 1 sleep 0.42 click 1
+  t_cut=$(mark)  # a little after the cut snore started, 0.42 s and more
+  kill "$EVENTS_PID" 2>/dev/null
+  wait "$EVENTS_PID" 2>/dev/null
+  t_first_cut=${t_first_cut:-$t_cut}
+  wait_for asleep_again || fail "Sleep did not wake the pet and put it back to bed"
+  echo "snore cut at ${t_cut} s of recording"
+  # The new snore, heard whole, ends before the next one starts 2.4 s after it.
+  wait_for recorded_past "$(awk -v t="$t_cut" -v s="$snore_len" 'BEGIN {print t + s + 0.8}')" ||
+    fail "the recording stopped"
+  played=$(cut_played)
+  awk -v p="$played" -v s="$snore_len" 'BEGIN {exit !(p != "" && p <= s - 0.45)}' && break
+  echo "the clicks came ${played:-?} s into the snore, too late to show the cut"
+  ((attempt < 3)) || fail "three times the clicks came too late in the snore to show the cut"
+done
 
 # ---- a game: Happy until the draw gives Memory (Dodge and Centipet are closed again) ----
 # Wake the pet, so that the care buttons work.
@@ -189,10 +206,10 @@ rec_pid=""
 # ---- what the recording holds ----
 python3 "$here/bursts.py" bursts "$work/rec.raw" >"$work/bursts.txt"
 cp "$work/bursts.txt" "$artifacts/sound-bursts.txt"
-result=$(python3 - "$work/bursts.txt" "$snore_len" "$click_len" "$t_sleep" "$t_cut" "$t_game" <<'EOF'
+result=$(python3 - "$work/bursts.txt" "$snore_len" "$click_len" "$t_sleep" "$t_first_cut" "$t_cut" "$t_game" <<'EOF'
 import sys
 bursts = [tuple(map(float, l.split())) for l in open(sys.argv[1])]
-snore, click, t_sleep, t_cut, t_game = map(float, sys.argv[2:7])
+snore, click, t_sleep, t_first_cut, t_cut, t_game = map(float, sys.argv[2:8])
 TOL = 0.08  # seconds a sound's measured length may differ from its file's
 LAG = 0.5   # how far the recording's length may trail the sound heard at a mark
 bad = []
@@ -202,7 +219,7 @@ def whole(b, length, what, tol=TOL):
 
 # Snores while the pet slept: every one whole but the first, which may run on from a sound the
 # pet was making.
-sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_cut - 1.5]
+sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_first_cut - 1.5]
 if len(sleeping) < 2:
     bad.append(f"{len(sleeping)} whole snores heard while the pet slept, 2 or more expected")
 for b in sleeping:

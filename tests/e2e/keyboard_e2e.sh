@@ -26,11 +26,6 @@ trap 'stop_display; rm -rf "$work"' EXIT
 
 narrow=344 wide=$((300 + 163))  # the chooser's width in pixels: 5160 twips, or 2445 + the preview's
 
-focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
-keyboard_window() {  # keyboard_window NAME: waits for the window, painted, to have the keyboard; sets $w
-  wait_window "$1"
-  wait_for focused "$w" || fail "\"$1\" did not get the display's focus"
-}
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 width_is() { [ "$(width_of "$1")" = "$2" ]; }
 click_at() {  # click_at WINDOW X Y: a click inside a window, in its own pixels
@@ -53,7 +48,7 @@ create_from_chooser() {
   local chooser=$1 name=$2
   keys_widen "$chooser" End Return "$wide"
   click_at "$chooser" 230 198
-  keyboard_window "Name Your Pet"
+  wait_window "Name Your Pet"
   xdotool type --delay 20 "$name"
   xdotool key Return
   wait_gone "New Pet"
@@ -62,7 +57,7 @@ create_from_chooser() {
 for showing in 1 2 3 4; do
   echo "chooser, showing $showing"
   file_menu n
-  keyboard_window "New Pet"
+  wait_window "New Pet"
   chooser=$w
   # A chooser closed by its X is found as it was left: in the character's folder.
   if width_is "$chooser" "$wide"; then keys_widen "$chooser" BackSpace "$narrow"; fi
@@ -79,7 +74,7 @@ import -window root "$artifacts/keyboard-created.png"
 for showing in 1 2 3; do
   echo "Save dialog, showing $showing"
   file_menu s
-  keyboard_window "Save As"
+  wait_window "Save As"
   xdotool type --delay 20 "saved$showing"
   xdotool key Return
   wait_for test -s "$work/saved$showing.pet" || fail "the Save dialog did not take the file name"
@@ -90,9 +85,9 @@ done
 for showing in 1 2 3; do
   echo "Load dialog, showing $showing"
   file_menu l
-  keyboard_window "Save First\\?"
+  wait_window "Save First\\?"
   xdotool key n
-  keyboard_window "Open"
+  wait_window "Open"
   xdotool type --delay 20 "saved$showing.pet"
   xdotool key Return
   wait_for has_window Loading || fail "the Load dialog did not take the file name"
@@ -104,9 +99,9 @@ for showing in 1 2 3; do
   echo "preferences, showing $showing"
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   click_at "$main" $(($(width_of "$main") - 49)) 90
-  wait_for menu_shown || fail "the Edit button popped up no menu"
+  wait_for some_other_window || fail "the Edit button popped up no menu"
   xdotool key p
-  keyboard_window "Preferences"
+  wait_window "Preferences"
   click_at "$w" 170 152  # OK, at 2070, 2100 twips
   wait_gone "Preferences"
 done

@@ -145,8 +145,13 @@ other_windows() {
     xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
   done
 }
-# Whether the program shows a window besides the main one, or none, for wait_for.
-some_other_window() { [ -n "$(other_windows)" ]; }
+# Whether the program shows a window besides the main one, painted (a menu that popped up has
+# then taken the keyboard, which it does as it is shown), or none, for wait_for.
+some_other_window() {
+  local line
+  line=$(other_windows | head -n 1)
+  [ -n "$line" ] && painted "${line%% *}"
+}
 no_other_window() { [ -z "$(other_windows)" ]; }
 
 # other_window_painted SIZES: whether another window, of one of the sizes, is up and painted;
@@ -171,11 +176,14 @@ wait_other() { wait_seconds=$1 wait_for other_window_painted "${2:-[0-9]+x[0-9]+
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
-# wait_window TITLE: waits for the window to be up and painted; sets $w.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# wait_window TITLE: waits for the window to be up, painted, and to have the keyboard, as each of
+# the program's dialogs takes it; sets $w.
 wait_window() {
   wait_for has_window "$1" || fail "no window \"$1\""
   w=$(window_named "$1")
   wait_painted "$w" "\"$1\""
+  wait_for focused "$w" || fail "\"$1\" did not get the display's focus"
 }
 # wait_gone TITLE: waits for the window to go.
 wait_gone() { wait_for no_window "$1" || fail "\"$1\" stayed up"; }
@@ -212,19 +220,11 @@ start_program() {
   wait_for main_window_painted || fail "the main window was never painted (1 colour in its area)"
 }
 
-# menu_shown: whether the program shows another window, painted: a menu that popped up. Painted,
-# it has taken the keyboard, which a menu does as it is shown.
-menu_shown() {
-  local id
-  id=$(other_windows | head -n 1)
-  [ -n "$id" ] && painted "${id%% *}"
-}
-
 # file_menu KEY: opens the main window's File menu with F and chooses the item with that key.
 file_menu() {
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key --window "$main" f
-  wait_for menu_shown || fail "F popped up no menu"
+  wait_for some_other_window || fail "F popped up no menu"
   xdotool key "$1"
 }
 
@@ -242,7 +242,6 @@ create_pet() {
   wait_window "New Pet"
   chooser=$w
   read -r cx cy < <(window_origin "$chooser")
-  xdotool windowfocus "$chooser" 2>/dev/null
   # The folder list's type-ahead joins letters that reach it within 0.4 s, so the character's
   # letter goes half a second after the list has shown that it took the "c". What follows is
   # taken in the order sent.
@@ -257,7 +256,6 @@ create_pet() {
   # "Create  Current  Pet" lies at 2325,2775 twips, 2265 x 390.
   xdotool mousemove $((cx + 230 * s)) $((cy + 198 * s)) click 1
   wait_window "Name Your Pet"
-  xdotool windowfocus "$w" 2>/dev/null
   xdotool type --delay 20 "$name"
   xdotool key Return
   wait_gone "New Pet"

@@ -60,7 +60,6 @@ printf '%s\r\n' Pip 10 ' 100 ' ' 100 ' ' 100 ' ' 100 ' "$character/" ' 5 ' ' 1 '
 start_program
 file_menu l
 wait_window Open
-xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
 xdotool type --delay 10 "$pet_file"
 xdotool key Return
 wait_for has_window Loading || fail "the file dialog started no loading"

@@ -73,7 +73,6 @@ file_menu s
 pets="$HOME/.local/share/nestorby/pets"
 wait_for test -d "$pets" || fail "Save Pet made no pets folder in $pets"
 wait_window "Save As"
-xdotool windowfocus --sync "$w" 2>/dev/null || xdotool windowfocus "$w"
 import -window root "$artifacts/installed-save.png"
 xdotool type --delay 20 ember
 xdotool key Return
@@ -82,7 +81,7 @@ wait_for test -s "$pets/ember.pet" || fail "the pet was not saved in $pets"
 # Help, Contents: the desktop is asked to open the installed help document.
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" h
-wait_for menu_shown || fail "H popped up no menu"
+wait_for some_other_window || fail "H popped up no menu"
 xdotool key c
 wait_for test -s "$HOME/opened.txt" || fail "Contents opened nothing"
 grep -q '/usr/share/nestorby/help.html' "$HOME/opened.txt" || fail "Contents opened $(cat "$HOME/opened.txt")"

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/deps.sh"
 build="$here/build-asan"
 . "$here/scripts/sanitizers.sh"
-sanitized_build "$build" -O1 -DCMAKE_BUILD_TYPE=None
+sanitized_build "$build" -O1 -DCMAKE_BUILD_TYPE=None -DNESTORBY_BENCHMARKS=OFF
 cmake --build "$build" -- -j"${JOBS:-$(nproc)}"
 cd "$build"
 sanitized_run

@@ -25,9 +25,10 @@ namespace nb::test {
 namespace {
 
 // The widget that holds the keyboard, once the window's activation has arrived. A wait that runs
-// out is not an error here: the caller compares what it gets and reports the wrong widget.
+// out is not an error here: the caller compares what it gets and reports the wrong widget. The
+// wait ends as soon as the keyboard arrives; its deadline leaves a busy machine time.
 QWidget* keyboardOnceShown(QWidget* expected) {
-    (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 2000);
+    (void)QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, 10000);
     return QApplication::focusWidget();
 }
 

@@ -16,8 +16,8 @@ start_display
 start_program
 create_pet m Gobbo
 
-read -r main_x main_y main_w main_h < <(xwininfo -id "$main" |
-  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r main_x main_y < <(window_origin "$main")
+IFS=x read -r main_w main_h < <(window_size "$main")
 # The food button: the window is laid out from its right edge (Food.left = width - 3720 twips).
 food_x=$((main_x + main_w - 228)) food_y=$((main_y + 52))
 away() { xdotool mousemove $((main_x + 60)) $((main_y + main_h - 20)); }
@@ -34,6 +34,8 @@ still() { shot a "$1" && sleep 0.3 && shot b "$1" && same a b; }
 # moving WINDOW: whether the game changes twice running, 0.1 s apart: something keeps moving
 # (the first piece of food, laid once, cannot do that).
 moving() { shot a "$1" && sleep 0.1 && shot b "$1" && sleep 0.1 && shot c "$1" && ! same a b && ! same b c; }
+# steady WINDOW CROP: whether that part of the window shows the same twice, 0.2 s apart.
+steady() { shot s1 "$1" "$2" && sleep 0.2 && shot s2 "$1" "$2" && same s1 s2; }
 # on_top WINDOW: whether WINDOW lies above the main window (xwininfo lists the root's children
 # top first).
 on_top() {
@@ -53,13 +55,13 @@ for attempt in $(seq 25); do
   away
   xdotool mousemove "$food_x" "$food_y" click 1
   # Until the egg hatches, the care buttons take no clicks.
-  wait_other 3 "305x57|251x104|257x182" || { echo "click $attempt on Food: no title card"; continue; }
+  wait_other 5 "305x57|251x104|257x182" || { echo "click $attempt on Food: no title card"; continue; }
   card=$win_size
   echo "click $attempt on Food: title card $card"
   on_top "$win" || fail "the $card title card came up below the main window"
   away
   xdotool key space  # any key ends the card
-  wait_other 10 "271x176|226x226|255x255" || fail "no game window after the $card title card"
+  wait_other 30 "271x176|226x226|255x255" || fail "no game window after the $card title card"
   on_top "$win" || fail "the $win_size game window came up below the main window"
   if [ "$card" = 257x182 ]; then
     [ "$win_size" = 255x255 ] || fail "the Gobbles card came before a $win_size window"
@@ -84,8 +86,10 @@ import -window root "$artifacts/gobbles-game.png"
 xdotool mousemove $((win_x + 221)) $((win_y + 12)) click 1
 wait_for no_other_window || fail "the close button did not close Gobbles"
 away
-# The age label: 720 x 375 twips at 6300, 2235, laid out 900 twips from the right edge.
+# The age label: 720 x 375 twips at 6300, 2235, laid out 900 twips from the right edge. Once it
+# is drawn again where the game lay over it.
 age_label=48x25+$((main_w - 60))+149
+wait_for steady "$main" "$age_label" || fail "the age label never stood still"
 shot age "$main" "$age_label"
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key grave  # the age key: the age shown goes up by one

@@ -27,18 +27,11 @@ trap 'stop_display; rm -rf "$work"' EXIT
 
 narrow=344 wide=$((300 + 163))  # the chooser's width in pixels: 5160 twips, or 2445 + the preview's
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
-wait_window() {  # wait_window NAME: waits for the window and for it to have the keyboard; sets $w
-  wait_for xdotool search --onlyvisible --name "^$1\$" || fail "no window \"$1\""
-  w=$(window_named "$1")
-  wait_for sh -c "[ \"\$(xdotool getwindowfocus)\" = $w ]" || fail "\"$1\" did not get the display's focus"
-}
-wait_gone() { wait_for sh -c "! xdotool search --onlyvisible --name '^$1\$'" || fail "\"$1\" stayed up"; }
 width_of() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 width_is() { [ "$(width_of "$1")" = "$2" ]; }
 click_at() {  # click_at WINDOW X Y: a click inside a window, in its own pixels
   local x y
-  read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  read -r x y < <(window_origin "$1")
   xdotool mousemove $((x + $2)) $((y + $3)) click 1
 }
 keys_widen() {  # keys_widen WINDOW KEYS... WIDTH: the keys must bring the chooser to the width
@@ -98,7 +91,7 @@ for showing in 1 2 3; do
   wait_window "Open"
   xdotool type --delay 20 "saved$showing.pet"
   xdotool key Return
-  wait_for xdotool search --onlyvisible --name '^Loading$' || fail "the Load dialog did not take the file name"
+  wait_for has_window Loading || fail "the Load dialog did not take the file name"
   wait_gone "Loading"
 done
 

@@ -26,32 +26,24 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   private_runtime=$XDG_RUNTIME_DIR
 fi
 
+# Pictures the helpers take to compare, gone with the display.
+shots=$(mktemp -d)
+# What fail() says reaches the test's output even from a check whose output wait_for hides.
+exec {report_fd}>&2
+
 start_display() {
-  # A display number of our own: another run may start an Xvfb at the same moment, so after
-  # the display answers, our own server must still be alive for it to be ours.
-  local n tries
-  for tries in $(seq 40); do
-    n=$((200 + (RANDOM + $$) % 400))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    # -noreset: a server resets whenever its last client leaves (xdpyinfo below, a bus launcher
-    # that sets its address on the root window), and a program that connects during the reset
-    # is refused; Qt then aborts.
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if xdpyinfo >/dev/null 2>&1; then
-        sleep 0.1
-        kill -0 "$xvfb_pid" 2>/dev/null && return 0
-        break
-      fi
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null
-  done
-  echo "could not start Xvfb" >&2
-  exit 1
+  # The server picks a display number nobody uses (-displayfd), and names it once it takes
+  # connections. -noreset: a server resets whenever its last client leaves (a screenshot, a bus
+  # launcher that sets its address on the root window), and a program that connects during the
+  # reset is refused; Qt then aborts.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(tail -n 3 "$shots/xvfb.log")"
+    grep -qx '[0-9]\+' "$shots/display"
+  }
+  wait_for display_ready || fail "Xvfb named no display"
+  export DISPLAY=":$(cat "$shots/display")"
 }
 
 stop_display() {
@@ -60,18 +52,47 @@ stop_display() {
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   [ -z "${private_runtime:-}" ] || rm -rf "$private_runtime"
+  rm -rf "$shots"
   return 0
 }
 trap stop_display EXIT
 
-# wait_for COMMAND...: retries COMMAND until it succeeds, for up to $wait_seconds (10) seconds.
+# Bash's own clock, in microseconds (the locale's decimal sign taken out).
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
+# wait_for COMMAND...: retries COMMAND every $wait_every (0.05) seconds until it succeeds, for up
+# to $wait_seconds (30) seconds. The deadline only bounds how long a broken run takes to fail, so
+# it leaves a busy machine plenty of time; a working run goes on the moment COMMAND succeeds.
+# COMMAND runs in this shell (it may set variables), its output hidden.
 wait_for() {
-  local end=$((SECONDS + ${wait_seconds:-10}))
-  while :; do
-    "$@" >/dev/null 2>&1 && return 0
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
+  local end=$(($(now_us) + ${wait_seconds:-30} * 1000000))
+  until "$@" >/dev/null 2>&1; do
+    (($(now_us) < end)) || return 1
+    sleep "${wait_every:-0.05}"
   done
+}
+
+# colours WINDOW [CROP]: how many colours a screenshot of the window (or of WxH+X+Y in it) holds.
+colours() { import -window "$1" ${2:+-crop "$2"} +repage -format '%k' info: 2>/dev/null; }
+# A window is painted once its area holds more than one colour: until the program draws it, a
+# new window shows the one colour beneath it.
+painted() { (($(colours "$1" || echo 0) > 1)); }
+# wait_painted WINDOW WHAT: waits for the window to be painted, or fails naming WHAT.
+wait_painted() { wait_for painted "$1" || fail "$2 was never painted (1 colour in its area)"; }
+
+# shoot WINDOW NAME: a screenshot of the window, kept as NAME for looks_changed.
+shoot() { import -window "$1" +repage "$shots/$2.png" 2>/dev/null; }
+# looks_changed WINDOW NAME: whether the window now shows something else than when shot as NAME.
+looks_changed() { shoot "$1" now && ! cmp -s "$shots/$2.png" "$shots/now.png"; }
+
+# ends_within SECONDS: waits for the program's process to end (a process that has ended but is
+# not yet reaped counts as ended), and reaps it; sets app_status to its exit status.
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null || [ "$(ps -o stat= -p "$app_pid" | cut -c1)" = Z ]; }
+ends_within() {
+  wait_seconds=$1 wait_every=0.05 wait_for program_ended || return 1
+  wait "$app_pid" 2>/dev/null
+  app_status=$?
+  return 0
 }
 
 # start_sound_server FOLDER [PULSEAUDIO OPTIONS...]: a private PulseAudio server with one null
@@ -98,11 +119,11 @@ start_sound_server() {
 }
 
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $*" >&$report_fd
   # A program that is no longer running may have said why in its log.
   if [ -n "${app_pid:-}" ] && ! kill -0 "$app_pid" 2>/dev/null && [ -s "${app_log:-}" ]; then
-    echo "The program has ended. It printed:" >&2
-    tail -c 800 "$app_log" >&2
+    echo "The program has ended. It printed:" >&$report_fd
+    tail -c 800 "$app_log" >&$report_fd
   fi
   import -window root "$artifacts/failure-$(basename "$0" .sh).png" 2>/dev/null
   exit 1
@@ -127,50 +148,79 @@ other_windows() {
     xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/IsViewable/ {v = 1} /-geometry/ {g = $2} END {if (v) print id, g}'
   done
 }
-# Whether the program shows a window besides the main one, or none, for wait_for.
-some_other_window() { [ -n "$(other_windows)" ]; }
+# Whether the program shows a window besides the main one, painted (a menu that popped up has
+# then taken the keyboard, which it does as it is shown), or none, for wait_for.
+some_other_window() {
+  local line
+  line=$(other_windows | head -n 1)
+  [ -n "$line" ] && painted "${line%% *}"
+}
 no_other_window() { [ -z "$(other_windows)" ]; }
 
-# wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
-# expression such as "257x182|251x104"); sets win, win_size, win_x, win_y.
-wait_other() {
-  local line end=$((SECONDS + $1))
-  while [ $SECONDS -lt $end ]; do
-    line=$(other_windows | grep -E " (${2:-[0-9]+x[0-9]+})\+" | head -n 1)
-    if [ -n "$line" ]; then
-      win=${line%% *}
-      local geo=${line#* }
-      win_size=${geo%%+*}
-      geo=${geo#*+}
-      win_x=${geo%%+*}
-      win_y=${geo#*+}
-      return 0
-    fi
-    sleep 0.03
-  done
-  return 1
+# other_window_painted SIZES: whether another window, of one of the sizes, is up and painted;
+# sets win, win_size, win_x, win_y.
+other_window_painted() {
+  local line geo
+  line=$(other_windows | grep -E " ($1)\+" | head -n 1)
+  [ -n "$line" ] && painted "${line%% *}" || return 1
+  win=${line%% *}
+  geo=${line#* }
+  win_size=${geo%%+*}
+  geo=${geo#*+}
+  win_x=${geo%%+*}
+  win_y=${geo#*+}
 }
+# wait_other SECONDS [SIZES]: waits for another window, of one of the sizes if given (a regular
+# expression such as "257x182|251x104"), to be painted; sets win, win_size, win_x, win_y.
+wait_other() { wait_seconds=$1 wait_for other_window_painted "${2:-[0-9]+x[0-9]+}"; }
 
-# start_program [LOG]: starts the program and waits for its main window; sets $main. What the
-# program prints goes to $artifacts/LOG.log (by default named after the script). Fails at once,
-# with what the program printed, when the program or the display ends first.
+# window_named TITLE: the first viewable window whose whole title matches TITLE (a regular
+# expression).
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+no_window() { [ -z "$(window_named "$1")" ]; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# wait_window TITLE: waits for the window to be up, painted, and to have the keyboard, as each of
+# the program's dialogs takes it; sets $w.
+wait_window() {
+  wait_for has_window "$1" || fail "no window \"$1\""
+  w=$(window_named "$1")
+  wait_painted "$w" "\"$1\""
+  wait_for focused "$w" || fail "\"$1\" did not get the display's focus"
+}
+# wait_gone TITLE: waits for the window to go.
+wait_gone() { wait_for no_window "$1" || fail "\"$1\" stayed up"; }
+# window_origin WINDOW: "X Y" of its upper-left corner on the screen.
+window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+# window_size WINDOW: its "WxH".
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# program_alive: fails at once, with what the program printed, if the program or the display
+# has ended.
+program_alive() {
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    wait "$app_pid"
+    fail "the program ended (exit status $?) before its main window was painted"
+  fi
+  [ -z "${xvfb_pid:-}" ] || kill -0 "$xvfb_pid" 2>/dev/null || fail "the display ended before the main window was painted"
+}
+main_window_up() {
+  program_alive
+  main=$(window_named Nestorby)
+  [ -n "$main" ]
+}
+main_window_painted() { program_alive && painted "$main"; }
+
+# start_program [LOG]: starts the program and waits for its main window to be painted; sets
+# $main. What the program prints goes to $artifacts/LOG.log (by default named after the script).
+# Fails at once, with what the program printed, when the program or the display ends first.
 start_program() {
   app_log=$artifacts/${1:-$(basename "$0" .sh)}.log
   "$program" >"$app_log" 2>&1 &
   app_pid=$!
-  # A machine busy building may take a while to start a program.
-  local end=$((SECONDS + 30))
   main=
-  while [ -z "$main" ]; do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      wait "$app_pid"
-      fail "the program ended (exit status $?) before its main window mapped"
-    fi
-    [ -z "${xvfb_pid:-}" ] || kill -0 "$xvfb_pid" 2>/dev/null || fail "the display ended before the main window mapped"
-    [ $SECONDS -lt $end ] || fail "the main window did not map"
-    sleep 0.05
-    main=$(xdotool search --onlyvisible --name '^Nestorby$' 2>/dev/null | head -n 1)
-  done
+  wait_for main_window_up || fail "the main window did not map"
+  wait_for main_window_painted || fail "the main window was never painted (1 colour in its area)"
 }
 
 # file_menu KEY: opens the main window's File menu with F and chooses the item with that key.
@@ -182,29 +232,39 @@ file_menu() {
 }
 
 # create_pet FOLDER-TYPE-AHEAD NAME: New Pet through the chooser and the name dialog, as a user
-# does it: F, N, into "characters" and the character's folder, Create, the name, Enter. Clicks
-# follow QT_SCALE_FACTOR (a whole number) when the screen is scaled.
+# does it: F, N, into "characters" and the character's folder, Create, the name, Enter. Made from
+# the start-up window, the window then fits itself around the new pet. Clicks follow
+# QT_SCALE_FACTOR (a whole number) when the screen is scaled. With $chooser_shot set, a
+# screenshot of the chooser in the character's folder goes there.
 create_pet() {
-  local letter=$1 name=$2 chooser geo cx cy s=${QT_SCALE_FACTOR:-1}
+  local letter=$1 name=$2 chooser cx cy s=${QT_SCALE_FACTOR:-1} before
+  before=$(window_size "$main")
+  # The pointer out of the way: a tool tip coming up would change the chooser's looks.
+  xdotool mousemove 0 0
   file_menu n
-  wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
-  chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
-  geo=$(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-  read -r cx cy <<<"$geo"
-  xdotool mousemove $((cx + 60 * s)) $((cy + 60 * s))
-  xdotool windowfocus "$chooser" 2>/dev/null
-  # The folder list's type-ahead joins letters typed within 0.4 s: a pause between folders.
+  wait_window "New Pet"
+  chooser=$w
+  read -r cx cy < <(window_origin "$chooser")
+  # The folder list's type-ahead joins letters that reach it within 0.4 s, so the character's
+  # letter goes half a second after the list has shown that it took the "c". What follows is
+  # taken in the order sent.
+  shoot "$chooser" chooser
   xdotool key c Return
-  sleep 0.6
+  wait_for looks_changed "$chooser" chooser || fail "the chooser's folder list took no key"
+  sleep 0.5
+  shoot "$chooser" chooser
   xdotool key "$letter" Return
-  sleep 0.6
+  wait_for looks_changed "$chooser" chooser || fail "the chooser's folder list did not take $letter"
+  [ -z "${chooser_shot:-}" ] || import -window root "$chooser_shot"
   # "Create  Current  Pet" lies at 2325,2775 twips, 2265 x 390.
   xdotool mousemove $((cx + 230 * s)) $((cy + 198 * s)) click 1
-  wait_for xdotool search --onlyvisible --name '^Name Your Pet$' || fail "Create opened no name dialog"
-  xdotool windowfocus "$(xdotool search --onlyvisible --name '^Name Your Pet$' | head -n 1)" 2>/dev/null
+  wait_window "Name Your Pet"
   xdotool type --delay 20 "$name"
   xdotool key Return
-  wait_for sh -c "! xdotool search --onlyvisible --name '^New Pet\$'" || fail "the chooser stayed up"
+  wait_gone "New Pet"
+  [ "$before" = "$((451 * s))x$((272 * s))" ] || return 0
+  fitted() { [ "$(window_size "$main")" != "$before" ]; }
+  wait_for fitted || fail "the window did not fit itself around the new pet"
 }
 
 # ---- a desktop around the program: its own session bus, a window manager, a notification
@@ -243,31 +303,15 @@ stop_desktop() {
   return 0
 }
 
-# program_ended [SECONDS]: waits for the program to end (up to 10 s unless told) and reaps it;
-# sets app_status to its exit status.
-program_ended() {
-  local end=$((SECONDS + ${1:-10}))
-  while kill -0 "$app_pid" 2>/dev/null && [ "$(ps -o stat= -p "$app_pid" | cut -c1)" != Z ]; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-  wait "$app_pid"
-  app_status=$?
-  app_pid=
-}
-
 # load_pet FILE: File > Load Pet, the file typed into the open dialog, and the loading waited
 # out.
 load_pet() {
-  local dialog
   file_menu l
-  wait_for xdotool search --onlyvisible --name '^Open$' || fail "Load Pet opened no file dialog"
-  dialog=$(xdotool search --onlyvisible --name '^Open$' | head -n 1)
-  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  wait_window Open
   xdotool type --delay 10 "$1"
   xdotool key Return
-  wait_seconds=30 wait_for sh -c "! xdotool search --onlyvisible --name '^Open\$'" || fail "the file dialog stayed up"
-  wait_seconds=30 wait_for no_other_window || fail "the loading did not end"
+  wait_for has_window Loading || fail "the file dialog started no loading"
+  wait_gone Loading
 }
 
 # handled_input: returns once the program has handled every key sent to it so far: the File

@@ -10,25 +10,13 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
-# ends_within SECONDS: true once the program's process has gone.
-ends_within() {
-  local end=$((SECONDS + $1))
-  while kill -0 "$app_pid" 2>/dev/null; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-  wait "$app_pid" 2>/dev/null
-  return 0
-}
-
 program_folder=$(dirname "$program")
 before_pets=$(ls "$program_folder"/*.pet 2>/dev/null)
 start_display
 start_program
 create_pet p Lasting
-sleep 1
 xdotool windowclose "$main"
-ends_within 10 || fail "the program went on running after its window was destroyed"
+ends_within 30 || fail "the program went on running after its window was destroyed"
 app_pid=""
 echo "window destroyed: the program ended"
 # Its end is the session's: the pet, never saved, went into a new file in the folder the save
@@ -39,11 +27,10 @@ echo "saved as $(basename "$saved")"
 rm -f "$saved"
 
 start_program
-sleep 0.5
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
-ends_within 10 || fail "the program went on running after the display went away"
+ends_within 30 || fail "the program went on running after the display went away"
 app_pid=""
 echo "display gone: the program ended"
 echo PASS

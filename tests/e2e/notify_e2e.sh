@@ -92,16 +92,6 @@ for e in events:
         print(json.dumps({"what": e["what"], "id": a[0]}))
 PY
 }
-# wait_long SECONDS COMMAND...: as wait_for, for the minutes that the life ticks take, looking
-# twice a second so as not to load the machine.
-wait_long() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.5
-  done
-}
 # calls_answered N: whether N Notify calls have had their answer; the monitor's output is
 # parsed only once it holds as many calls.
 calls_answered() {
@@ -109,13 +99,18 @@ calls_answered() {
     [ "$(calls | grep '"Notify"' | grep -c '"id": "[0-9]')" -ge "$1" ]
 }
 
-# The server's popup, as the user sees it.
-popup_shown() { xdotool search --onlyvisible --class '^Dunst$'; }
-# The first life tick comes a minute after the loading, the second a minute later.
-wait_long 100 calls_answered 1 || fail "no notification within 100 s of the loading"
+# The server's popup, as the user sees it, painted.
+popup_shown() {
+  local id
+  id=$(xdotool search --onlyvisible --class '^Dunst$' | head -n 1)
+  [ -n "$id" ] && painted "$id"
+}
+# The first life tick comes a minute after the loading, the second a minute later: the monitor
+# is read twice a second meanwhile, so as not to load the machine.
+wait_seconds=100 wait_every=0.5 wait_for calls_answered 1 || fail "no notification within 100 s of the loading"
 wait_for popup_shown || fail "the notification server showed no popup"
 import -window root "$artifacts/notify-warning.png"
-wait_long 100 calls_answered 2 || fail "no second notification within 100 s of the first"
+wait_seconds=100 wait_every=0.5 wait_for calls_answered 2 || fail "no second notification within 100 s of the first"
 wait_for popup_shown || fail "the notification server showed no popup for the second warning"
 import -window root "$artifacts/notify-second.png"
 calls >"$work/calls.json"

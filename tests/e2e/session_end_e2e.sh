@@ -57,7 +57,7 @@ start_program session_end_term
 load_pet "$pet_file"
 press_age_key 3
 kill -TERM "$app_pid"
-program_ended || fail "the program did not end on SIGTERM"
+ends_within 30 && app_pid= || fail "the program did not end on SIGTERM"
 [ "$app_status" = 0 ] || fail "the program ended on SIGTERM with status $app_status"
 [ "$(age_of "$pet_file")" = 13 ] || fail "after SIGTERM the file says age $(age_of "$pet_file"), not 13: $(cat -v "$pet_file")"
 [ "$(sed -n '1p' "$pet_file" | tr -d '\r')" = Pip ] || fail "the file no longer names Pip"
@@ -68,7 +68,7 @@ start_program session_end_close
 load_pet "$pet_file"
 press_age_key 2
 wmctrl -i -c "$main" || fail "wmctrl could not close the main window"
-program_ended || fail "the program did not end when the window manager closed its window"
+ends_within 30 && app_pid= || fail "the program did not end when the window manager closed its window"
 [ "$(age_of "$pet_file")" = 15 ] || fail "after wmctrl -c the file says age $(age_of "$pet_file"), not 15"
 echo "wmctrl -c: Pip saved at age 15"
 
@@ -85,7 +85,7 @@ listing=$(ls "$program_folder"/*.pet 2>/dev/null)
 start_program session_end_new
 create_pet p Rex
 kill -TERM "$app_pid"
-program_ended || fail "the program did not end on SIGTERM"
+ends_within 30 && app_pid= || fail "the program did not end on SIGTERM"
 new=$(ls "$program_folder"/*.pet 2>/dev/null | grep -vxF "$listing")
 [ "$(echo "$new" | grep -c .)" = 1 ] || fail "not one new file in $program_folder but: $new"
 [ "$(sed -n '1p' "$new" | tr -d '\r')" = Rex ] || fail "the new file $new does not hold Rex: $(cat -v "$new")"
@@ -102,7 +102,7 @@ launchers() { pgrep -x dbus-launch | while read -r pid; do tr '\0' '\n' <"/proc/
 start_program session_end_nobus
 load_pet "$pet_file"
 kill -TERM "$app_pid"
-program_ended || fail "the program did not end on SIGTERM"
+ends_within 30 && app_pid= || fail "the program did not end on SIGTERM"
 launched=$(launchers)
 if [ -n "$launched" ]; then
   ps -o pid,args -p "$(echo $launched | tr ' ' ,)"

@@ -38,6 +38,13 @@ rec_pid=$!
 # Seconds of recording so far.
 mark() { awk -v b="$(stat -c %s "$work/rec.raw")" -v r=$rate 'BEGIN {printf "%.3f", b / (2 * r)}'; }
 bursts_now() { cp "$work/rec.raw" "$work/partial.raw" && python3 "$here/bursts.py" bursts "$work/partial.raw"; }
+# quiet_for SECONDS: whether the recording's last SECONDS hold no sound.
+quiet_for() {
+  local now
+  now=$(mark)
+  awk -v n="$now" -v q="$1" 'BEGIN {exit !(n >= q)}' &&
+    bursts_now | awk -v n="$now" -v q="$1" '$1 + $2 > n - q {loud = 1} END {exit loud}'
+}
 streams() { pactl list short sink-inputs | wc -l; }
 
 # The references: each file as the recording hears it, and its length as the analysis measures.
@@ -54,8 +61,8 @@ start_display
 start_program
 create_pet p Snorey
 
-read -r main_x main_y main_w main_h < <(xwininfo -id "$main" |
-  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+read -r main_x main_y < <(window_origin "$main")
+IFS=x read -r main_w main_h < <(window_size "$main")
 # The care buttons lie 40 px apart in a row laid out from the window's right edge.
 button_y=$((main_y + 52))
 sleep_x=$((main_x + main_w - 188))
@@ -65,7 +72,10 @@ face_changed() { button_shot "$work/now.png" && ! cmp -s "$work/$1.png" "$work/n
 
 # Hatch the egg at once with the age key, then put the pet to bed. The bed waits for the first
 # needs tick, which brings a young pet's meters down to the middle: a new pet's full rest meter
-# would wake it there.
+# would wake it there. The mouse goes to the window's corner first, where the buttons show their
+# faces without it, long before the needs tick.
+away() { xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10)); }
+away
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
 # The rest meter's height in pixels: the coloured pixels in its column below the buttons.
@@ -76,17 +86,16 @@ rest_px() {
           if (mx - mn > 60) n++} END {print n + 0}'
 }
 rested() { local px; px=$(rest_px); ((px >= 80 && px <= 101)); }
-wait_seconds=12 wait_for rested || fail "the rest meter never came down to the middle after the pet was made"
+wait_for rested || fail "the rest meter never came down to the middle after the pet was made"
 # The button's face with the mouse away, while the pet is awake.
-xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
-sleep 0.2
 button_shot "$work/awake-face.png"
-# click_sleep: clicks Sleep; true once the button's face has changed.
+# click_sleep: clicks Sleep; true once the button's face has changed. A button that takes the
+# click shows it at once on a machine at rest.
 click_sleep() {
   xdotool mousemove "$sleep_x" "$button_y"
   button_shot "$work/before.png"
   xdotool click 1
-  wait_seconds=1 wait_for face_changed before
+  wait_seconds=3 wait_for face_changed before
 }
 asleep=0
 for _ in $(seq 12); do
@@ -101,32 +110,49 @@ import -window root "$artifacts/sound-asleep.png"
 # ---- snores, and no stream open between them ----
 # Three sounds heard to their end after going to bed: the first snore and two more.
 heard() { (($(bursts_now | awk -v t="$t_sleep" -v n="$(mark)" '$1 > t - 0.3 && $1 + $2 < n - 0.4' | wc -l) >= 3)); }
-wait_seconds=20 wait_for heard || fail "no three snores were heard within 20 s of going to bed"
+wait_for heard || fail "no three snores were heard within 30 s of going to bed"
 no_stream() { (($(streams) == 0)); }
-wait_seconds=5 wait_for no_stream || fail "$(streams) streams stayed open on the server between snores"
+wait_for no_stream || fail "$(streams) streams stayed open on the server between snores"
 
 # ---- a snore cut by the next ----
 # As a snore starts (the server tells of its new stream), wake the pet, and go back to bed 0.42 s
 # later (past the double-click time), both clicks from one xdotool: the new snore starts while
-# the first still plays.
-button_shot "$work/asleep.png"
-coproc EVENTS { exec pactl subscribe; }
-started=0
-while read -r -t 5 -u "${EVENTS[0]}" event; do
-  [[ $event == *"'new' on sink-input"* ]] && started=1 && break
-done
-((started)) || fail "no snore started"
-xdotool click 1 sleep 0.42 click 1
-t_cut=$(mark)  # a little after the cut snore started, 0.42 s and more
-kill "$EVENTS_PID" 2>/dev/null
+# the first still plays. A machine slow to pass the clicks on may bring the new snore so close
+# to the first one's end that too little of it is left to show the cut: the cut is then made
+# again on a later snore, up to three times.
 asleep_again() { ! face_changed asleep; }
-wait_seconds=2 wait_for asleep_again || fail "Sleep did not wake the pet and put it back to bed"
-echo "snore cut at ${t_cut} s of recording"
+recorded_past() { awk -v n="$(mark)" -v t="$1" 'BEGIN {exit !(n >= t)}'; }
+# How long the snore cut at $t_cut played: the sound it makes with the new snore, less one snore.
+cut_played() { bursts_now | awk -v t="$t_cut" -v s="$snore_len" '$1 >= t - 1.5 && $1 <= t + 0.5 {print $2 - s; exit}'; }
+t_first_cut=
+for attempt in 1 2 3; do
+  button_shot "$work/asleep.png"
+  coproc EVENTS { exec pactl subscribe; }
+  started=0
+  while read -r -t 15 -u "${EVENTS[0]}" event; do
+    [[ $event == *"'new' on sink-input"* ]] && started=1 && break
+  done
+  ((started)) || fail "no snore started"
+  xdotool click 1 sleep 0.42 click 1
+  t_cut=$(mark)  # a little after the cut snore started, 0.42 s and more
+  kill "$EVENTS_PID" 2>/dev/null
+  wait "$EVENTS_PID" 2>/dev/null
+  t_first_cut=${t_first_cut:-$t_cut}
+  wait_for asleep_again || fail "Sleep did not wake the pet and put it back to bed"
+  echo "snore cut at ${t_cut} s of recording"
+  # The new snore, heard whole, ends before the next one starts 2.4 s after it.
+  wait_for recorded_past "$(awk -v t="$t_cut" -v s="$snore_len" 'BEGIN {print t + s + 0.8}')" ||
+    fail "the recording stopped"
+  played=$(cut_played)
+  awk -v p="$played" -v s="$snore_len" 'BEGIN {exit !(p != "" && p <= s - 0.45)}' && break
+  echo "the clicks came ${played:-?} s into the snore, too late to show the cut"
+  ((attempt < 3)) || fail "three times the clicks came too late in the snore to show the cut"
+done
 
 # ---- a game: Happy until the draw gives Memory (Dodge and Centipet are closed again) ----
 # Wake the pet, so that the care buttons work.
 xdotool click 1
-xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
+away
 awake() { button_shot "$work/now.png" && cmp -s "$work/awake-face.png" "$work/now.png"; }
 wait_for awake || fail "Sleep did not wake the pet for the games"
 # Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
@@ -134,25 +160,26 @@ declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
 t_game=""
 for _ in $(seq 20); do
   xdotool mousemove "$happy_x" "$button_y" click 1
-  wait_other 4 "258x97|316x126|240x133" || fail "Happy showed no title card"
+  wait_other 30 "258x97|316x126|240x133" || fail "Happy showed no title card"
   card=$win_size
-  xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10))
+  away
   xdotool key space
-  wait_other 5 "216x326|251x251|227x341" || fail "no game window after the $card title card"
+  wait_other 30 "216x326|251x251|227x341" || fail "no game window after the $card title card"
   echo "title card $card, game $win_size"
   if [ "$win_size" = 251x251 ]; then
     # Memory: turning the middle card makes the click sound; nothing else follows one card. The
-    # card's sound must stand apart from the title card's: nothing plays when it is turned.
+    # card's sound must stand apart from the title card's: the recording is quiet when it is
+    # turned.
     card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
     turned() { card_shot "$work/card-after.png" && ! cmp -s "$work/card-before.png" "$work/card-after.png"; }
     wait_for no_stream || fail "the title card's sound never ended"
-    sleep 0.35
+    wait_for quiet_for 0.4 || fail "the recording never went quiet after the title card"
     card_shot "$work/card-before.png"
     for _ in 1 2 3; do
       # A click that reaches the window before it takes clicks turns nothing and is made again.
       xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
       t_game=$(mark)
-      wait_seconds=1 wait_for turned && break
+      wait_seconds=5 wait_for turned && break
       echo "a click on the card at ${t_game} s turned nothing"
     done
     cp "$work/card-before.png" "$artifacts/sound-card-before.png"
@@ -171,7 +198,7 @@ done
 [ -n "$t_game" ] || fail "20 clicks on Happy never gave Memory"
 echo "the card in Memory at ${t_game} s of recording"
 # Quiet after the card's sound, so that the recording shows where it ends.
-sleep 0.5
+wait_for quiet_for 0.5 || fail "the recording never went quiet after the card's sound"
 kill "$rec_pid" 2>/dev/null
 wait "$rec_pid" 2>/dev/null
 rec_pid=""
@@ -179,10 +206,10 @@ rec_pid=""
 # ---- what the recording holds ----
 python3 "$here/bursts.py" bursts "$work/rec.raw" >"$work/bursts.txt"
 cp "$work/bursts.txt" "$artifacts/sound-bursts.txt"
-result=$(python3 - "$work/bursts.txt" "$snore_len" "$click_len" "$t_sleep" "$t_cut" "$t_game" <<'EOF'
+result=$(python3 - "$work/bursts.txt" "$snore_len" "$click_len" "$t_sleep" "$t_first_cut" "$t_cut" "$t_game" <<'EOF'
 import sys
 bursts = [tuple(map(float, l.split())) for l in open(sys.argv[1])]
-snore, click, t_sleep, t_cut, t_game = map(float, sys.argv[2:7])
+snore, click, t_sleep, t_first_cut, t_cut, t_game = map(float, sys.argv[2:8])
 TOL = 0.08  # seconds a sound's measured length may differ from its file's
 LAG = 0.5   # how far the recording's length may trail the sound heard at a mark
 bad = []
@@ -192,7 +219,7 @@ def whole(b, length, what, tol=TOL):
 
 # Snores while the pet slept: every one whole but the first, which may run on from a sound the
 # pet was making.
-sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_cut - 1.5]
+sleeping = [b for b in bursts if t_sleep + 0.6 < b[0] and b[0] + b[1] < t_first_cut - 1.5]
 if len(sleeping) < 2:
     bad.append(f"{len(sleeping)} whole snores heard while the pet slept, 2 or more expected")
 for b in sleeping:

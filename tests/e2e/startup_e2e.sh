@@ -19,25 +19,25 @@ shot=startup
 [ "$scale" = 1 ] || shot="startup-x$scale"
 case "${LANG:-C}" in C | C.* | POSIX | en_*) ;; *) shot="$shot-${LANG%%.*}" ;; esac
 
-start=$(date +%s%N)
+start=$(now_us)
 start_program "$shot"
-mapped=$(date +%s%N)
-echo "window mapped $(( (mapped - start) / 1000000 )) ms after launch"
+echo "window painted $((($(now_us) - start) / 1000)) ms after launch"
 win=$main
 
-size=$(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+size=$(window_size "$win")
 expected="$((451 * scale))x$((272 * scale))"
 [ "$size" = "$expected" ] || fail "main window is $size, expected $expected"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window does not ask to stay above others"
 # Frames go to the X server along the connection: a picture shared with the server would make
-# every frame wait for the server to have read the last one.
+# every frame wait for the server to have read the last one. The window has been painted, so its
+# picture has gone to the server one way or the other.
 if grep -E 'memfd:xorg|SYSV' "/proc/$app_pid/maps" >/dev/null; then fail "the window's picture is shared with the X server"; fi
 import -window root "$artifacts/$shot.png"
 
 # The built-in art is drawn: the start-up picture, the care buttons and the menu buttons each
 # show a picture, not the window's bare background. Above 100 % the art is drawn from its SVG
 # source, which takes Qt's SVG image plug-in.
-read -r wx wy < <(xwininfo -id "$win" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+read -r wx wy < <(window_origin "$win")
 art_shown() {  # art_shown NAME X Y WIDTH HEIGHT, in the window's pixels at 100 %, just inside the edges
   local colours
   colours=$(convert "$artifacts/$shot.png" -crop "$(($4 * scale))x$(($5 * scale))+$((wx + $2 * scale))+$((wy + $3 * scale))" \
@@ -63,6 +63,7 @@ popup_check() {
   xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
   xdotool key --window "$win" "$key"
   wait_for more_windows || fail "key $key popped up no menu"
+  wait_for painted "$(mapped_windows | head -n 1 | cut -d' ' -f1)" || fail "the $key menu was never painted"
   import -window root "$artifacts/$shot-menu-$key.png"
   xdotool key Escape
   wait_for no_more_windows || fail "the $key menu did not close"

@@ -64,60 +64,24 @@ import -window root "$artifacts/installed-start.png"
 
 # The chooser opens in /usr/share/nestorby: "c" reaches its characters folder and both
 # shipped characters make pets there.
-new_pet() {  # new_pet LETTER NAME, as create_pet, giving a busy machine time between steps
-  local letter=$1 name=$2 chooser
-  xdotool windowfocus --sync "$main" 2>/dev/null
-  xdotool key --window "$main" f
-  wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
-  xdotool key n
-  wait_for xdotool search --onlyvisible --name '^New Pet$' || fail "New Pet opened no chooser"
-  chooser=$(xdotool search --onlyvisible --name '^New Pet$' | head -n 1)
-  sleep 1
-  xdotool windowfocus --sync "$chooser" 2>/dev/null
-  # A click on the folder list's fourth line, the folder shown, gives the list the keys.
-  read -r cx cy < <(xwininfo -id "$chooser" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-  xdotool mousemove $((cx + 60)) $((cy + 63)) click 1
-  sleep 0.3
-  xdotool key c
-  sleep 0.6
-  xdotool key Return
-  sleep 1
-  xdotool key "$letter"
-  sleep 0.6
-  xdotool key Return
-  sleep 1
-  import -window root "$artifacts/installed-chooser-$letter.png"
-  xdotool mousemove $((cx + 230)) $((cy + 198)) click 1
-  wait_for xdotool search --onlyvisible --name '^Name Your Pet$' || fail "Create opened no name dialog"
-  xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Name Your Pet$' | head -n 1)" 2>/dev/null
-  xdotool type --delay 20 "$name"
-  xdotool key Return
-  wait_for sh -c "! xdotool search --onlyvisible --name '^New Pet\$'" || fail "the chooser stayed up"
-}
-new_pet m Moss
-new_pet p Ember
+chooser_shot=$artifacts/installed-chooser-m.png create_pet m Moss
+chooser_shot=$artifacts/installed-chooser-p.png create_pet p Ember
 import -window root "$artifacts/installed-pet.png"
 
 # Save Pet opens in the user's own pets folder, made for the occasion.
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key --window "$main" f
-wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "F popped up no menu"
-xdotool key s
+file_menu s
 pets="$HOME/.local/share/nestorby/pets"
 wait_for test -d "$pets" || fail "Save Pet made no pets folder in $pets"
-has_dialog() { other_windows | grep -q .; }
-wait_for has_dialog || fail "Save Pet showed no dialog"
-sleep 0.5
-xdotool windowfocus "$(other_windows | head -n 1 | cut -d' ' -f1)" 2>/dev/null
+wait_window "Save As"
 import -window root "$artifacts/installed-save.png"
 xdotool type --delay 20 ember
 xdotool key Return
 wait_for test -s "$pets/ember.pet" || fail "the pet was not saved in $pets"
 
 # Help, Contents: the desktop is asked to open the installed help document.
-xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" h
-wait_for sh -c "xdotool search --onlyvisible --class nestorby | grep -vx $main" || fail "H popped up no menu"
+wait_for some_other_window || fail "H popped up no menu"
 xdotool key c
 wait_for test -s "$HOME/opened.txt" || fail "Contents opened nothing"
 grep -q '/usr/share/nestorby/help.html' "$HOME/opened.txt" || fail "Contents opened $(cat "$HOME/opened.txt")"

@@ -179,8 +179,9 @@ TEST(Translations, FollowTheUsersListOfLanguagesWithEnglishAsGoodAsAnyOther) {
         {"fr_CA:en", "en_US.UTF-8", "&Nouvel animal", "Annuler"},
         // Neither the program nor Qt speaks Esperanto: the next language both speak.
         {"eo:es:de", "de_DE.UTF-8", "&Nueva mascota", "Cancelar"},
-        // No language in the list has a translation: English.
-        {"sv_SE", "sv_SE.UTF-8", "&New Pet", "Cancel"},
+        // No language in the list has a translation, neither ours nor Qt's (Qt 6.11 has gained
+        // Swedish, so a language Qt has none for): English.
+        {"is_IS", "is_IS.UTF-8", "&New Pet", "Cancel"},
         {"", "es_ES.UTF-8", "&Nueva mascota", "Cancelar"},
         // Qt's dialogs speak the first language Qt has, as every Qt program on the desktop does;
         // the program's texts the first it has, English coming before German here.

@@ -19,6 +19,7 @@ public:
     void setBorderWidth(int pixels);  // 0: no border line
     void setBorderColor(const QColor& c);
     void paint(QPainter& painter) override;
+    bool paintsIn(const QRegion& region) const override;
 
 private:
     Kind kind_;

@@ -90,12 +90,13 @@ public:
 
     // Drawing a picture read from a file lays it out in a buffer that stays from one drawing to
     // the next, and a large picture's runs are expanded once and kept expanded while it is drawn
-    // again and again: the few most recently drawn pictures keep theirs, enough for a whole move
-    // and the standing picture it is kept like, so a move expands each of its frames once and a
-    // sleeping pet's row stays expanded all night. None of it is let go of with time: a pet draws
-    // its frames all day, and letting go between moves cost more in wake-ups and page faults than
-    // it saved. A loading, which replaces the pictures, lets go of it all at its start.
-    static constexpr int kExpandedPictures = 12;
+    // again and again: the six pictures drawn last keep theirs, enough for a move of five frames
+    // (played forward and back) and the standing picture they are kept like. So a move expands
+    // each of its frames once, and a sleeping pet's row stays expanded all night; a move of ten
+    // frames shows each of them once anyway. None of it is let go of with time: a pet draws its
+    // frames all day, and letting go between moves cost more in wake-ups and page faults than it
+    // saved. A loading, which replaces the pictures, lets go of it all at its start.
+    static constexpr int kExpandedPictures = 6;
     static void releaseDrawingBuffers();
     static bool holdsDrawingBuffers();
 

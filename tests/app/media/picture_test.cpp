@@ -228,7 +228,8 @@ TEST(Picture, MovesDrawEveryFrameExactly) {
     const Picture standing = Picture::fromImage(standingImage);
     std::vector<QImage> images;
     std::vector<Picture> frames;
-    for (int k = 1; k <= 2 * Picture::kExpandedPictures; ++k) {
+    ASSERT_LT(Picture::kExpandedPictures, 24);
+    for (int k = 1; k <= 24; ++k) {
         images.push_back(creatureFrame(k % 11 - 5));
         images.back().setPixelColor(k, 2, QColor(k * 9, 0, 0));
         frames.push_back(Picture::fromImage(images.back(), standing));
@@ -247,7 +248,7 @@ TEST(Picture, MovesDrawEveryFrameExactly) {
     order.push_back(-1);                                                    // standing
     for (int k : {12, 13, 14, 15, 16, 15, 14, 13, 12}) order.push_back(k);  // five frames and back
     order.push_back(-1);
-    for (int k = 10; k < 2 * Picture::kExpandedPictures; ++k) order.push_back(k);
+    for (int k = 10; k < 24; ++k) order.push_back(k);
     for (int night = 0; night < 3; ++night)
         for (int k : {17, 18, 19, 20, 21, 20, 19, 18, 17}) order.push_back(k);  // the sleeping row
     for (int k = 0; k < 10; ++k) order.push_back(k);

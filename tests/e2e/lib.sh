@@ -26,12 +26,17 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   private_runtime=$XDG_RUNTIME_DIR
 fi
 
+# start_display: a private Xvfb display, its number drawn from E2E_DISPLAYS (FIRST-LAST, by
+# default 200-599), so that runs side by side on one machine can keep to ranges of their own.
 start_display() {
   # A display number of our own: another run may start an Xvfb at the same moment, so after
   # the display answers, our own server must still be alive for it to be ours.
-  local n tries
+  local n tries range=${E2E_DISPLAYS:-200-599}
+  local first=${range%-*} last=${range#*-}
+  [[ $first =~ ^[0-9]+$ && $last =~ ^[0-9]+$ ]] && ((first <= last)) ||
+    { echo "E2E_DISPLAYS must read FIRST-LAST, not $range" >&2; exit 1; }
   for tries in $(seq 40); do
-    n=$((200 + (RANDOM + $$) % 400))
+    n=$((first + (RANDOM + $$) % (last - first + 1)))
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     # -noreset: a server resets whenever its last client leaves (xdpyinfo below, a bus launcher
     # that sets its address on the root window), and a program that connects during the reset

@@ -100,8 +100,8 @@ memory() {
        /^Rss:/ {r = $2} /^Pss:/ {p = $2} /^Private_Dirty:/ {d = $2} /^SwapPss:/ {s = $2}
        END {split(status, t, " "); print d + s + t[1], r, p, t[2]}' "/proc/$1/smaps_rollup"
 }
-# threads PID: one line per thread, "tid name context-switches cpu-nanoseconds"; the main thread
-# is named "main", the others by their own names.
+# threads PID: one line per thread, "tid name context-switches voluntary-ones cpu-nanoseconds";
+# the main thread is named "main", the others by their own names.
 threads() {
   local t tid name ns
   for t in /proc/"$1"/task/*; do
@@ -110,8 +110,8 @@ threads() {
     [ "$tid" = "$1" ] && name=main
     read -r ns _ <"$t/schedstat" 2>/dev/null || continue
     awk -v tid="$tid" -v name="${name// /_}" -v ns="$ns" '
-      /^voluntary_ctxt_switches:|^nonvoluntary_ctxt_switches:/ {c += $2}
-      END {print tid, name, c + 0, ns}' "$t/status" 2>/dev/null
+      /^voluntary_ctxt_switches:/ {v = $2} /^nonvoluntary_ctxt_switches:/ {n = $2}
+      END {print tid, name, v + n, v + 0, ns}' "$t/status" 2>/dev/null
   done
 }
 # faults PID: minor page faults of the whole program so far.
@@ -121,8 +121,9 @@ now() { date +%s.%N; }
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 
 # measure NAME: one stretch with the pet and every yardstick; appends "anon rss pss file cpu%
-# wake-ups/s faults/s frames/s cpu-ms/frame" of each program to $work/WHO-NAME, one line per run,
-# and "thread wake-ups/s cpu%" of the pet's and the sound server's threads to $work/threads-WHO-NAME.
+# wake-ups/s faults/s frames/s cpu-ms/frame voluntary-wake-ups/s" of each program to
+# $work/WHO-NAME, one line per run, and "thread wake-ups/s cpu% voluntary-wake-ups/s" of each
+# thread to $work/threads-WHO-NAME.
 measure() {
   local name=$1 t0 t1 who
   local -A pids=([pet]=$app_pid [still]=$still_pid [fps]=$reference_pid [text]=$text_reference_pid
@@ -164,16 +165,16 @@ measure() {
       -v out="$work/threads-$who-$name" -v f0="${faults0[$who]}" -v f1="${faults1[$who]}" \
       -v frames="$frames" -v mem="$(memory "${pids[$who]}")" '
       FNR == 1 {file++}
-      file == 1 {c0[$1] = $3; n0[$1] = $4; next}
+      file == 1 {c0[$1] = $3; v0[$1] = $4; n0[$1] = $5; next}
       {
-        c = $3 - c0[$1]; n = $4 - n0[$1]; wake += c; ns += n
-        tw[$2] += c; tn[$2] += n
+        c = $3 - c0[$1]; v = $4 - v0[$1]; n = $5 - n0[$1]; wake += c; vol += v; ns += n
+        tw[$2] += c; tv[$2] += v; tn[$2] += n
       }
       END {
-        for (t in tw) printf "%s %.3f %.4f\n", t, tw[t] / dt, 100 * tn[t] / 1e9 / dt >>out
+        for (t in tw) printf "%s %.3f %.4f %.3f\n", t, tw[t] / dt, 100 * tn[t] / 1e9 / dt, tv[t] / dt >>out
         cpu = 100 * ns / 1e9 / dt
-        printf "%s %.4f %.3f %.3f %.3f %s\n", mem, cpu, wake / dt, (f1 - f0) / dt, frames / dt,
-          (frames > 0 ? sprintf("%.4f", ns / 1e6 / frames) : "-")
+        printf "%s %.4f %.3f %.3f %.3f %s %.3f\n", mem, cpu, wake / dt, (f1 - f0) / dt, frames / dt,
+          (frames > 0 ? sprintf("%.4f", ns / 1e6 / frames) : "-"), vol / dt
       }' "$work/threads0-$who" "$work/threads1-$who" >>"$work/$who-$name"
   done
 }
@@ -313,10 +314,10 @@ echo "The pet: $pet_program"
 # against the goals.
 report() {
   local name=$1 limit=$2 who label
-  printf "%-27s %6s %6s %6s %6s %7s %8s %7s %7s %9s\n" "$name" "anon" "RSS" "PSS" "file" "CPU" \
-    "wake-ups" "faults" "frames" "CPU"
-  printf "%-27s %6s %6s %6s %6s %7s %8s %7s %7s %9s\n" "" "MiB" "MiB" "MiB" "MiB" "%" "/s" "/s" "/s" \
-    "ms/frame"
+  printf "%-27s %6s %6s %6s %6s %7s %8s %9s %7s %7s %9s\n" "$name" "anon" "RSS" "PSS" "file" "CPU" \
+    "wake-ups" "voluntary" "faults" "frames" "CPU"
+  printf "%-27s %6s %6s %6s %6s %7s %8s %9s %7s %7s %9s\n" "" "MiB" "MiB" "MiB" "MiB" "%" "/s" "/s" "/s" \
+    "/s" "ms/frame"
   for who in still fps text oneko server pet; do
     case $who in
       still) label="still Qt window" ;;
@@ -326,33 +327,37 @@ report() {
       server) label="sound server" ;;
       pet) label="pet" ;;
     esac
-    read -r anon rss pss file cpu wake faults frames per < <(median "$who" "$name") || continue
+    read -r anon rss pss file cpu wake faults frames per vol < <(median "$who" "$name") || continue
     [ -n "${anon:-}" ] || continue
     awk -v l="$label" -v a="$anon" -v r="$rss" -v p="$pss" -v f="$file" -v c="$cpu" -v w="$wake" \
-      -v pf="$faults" -v fr="$frames" -v per="$per" 'BEGIN {
-        printf "  %-25s %6.2f %6.1f %6.1f %6.1f %7.3f %8.2f %7.2f %7.2f %9s\n", l, a / 1024, r / 1024,
-          p / 1024, f / 1024, c, w, pf, fr, (fr > 0 ? sprintf("%.3f", per) : "")
+      -v pf="$faults" -v fr="$frames" -v per="$per" -v v="$vol" 'BEGIN {
+        printf "  %-25s %6.2f %6.1f %6.1f %6.1f %7.3f %8.2f %9.2f %7.2f %7.2f %9s\n", l, a / 1024, r / 1024,
+          p / 1024, f / 1024, c, w, v, pf, fr, (fr > 0 ? sprintf("%.3f", per) : "")
       }'
   done
   for who in pet server; do
     [ -f "$work/threads-$who-$name" ] || continue
-    printf "  %s threads, wake-ups/s (CPU %%):" "$who"
+    printf "  %s threads, wake-ups/s (voluntary/s, CPU %%):" "$who"
     # The median of each thread's runs.
-    sort -k1,1 -k2,2g "$work/threads-$who-$name" | awk '
-      {n[$1]++; w[$1, n[$1]] = $2; c[$1, n[$1]] = $3}
+    awk '
+      function med(a, m,    i, j, x, k) {
+        for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (a[j] < a[i]) {x = a[i]; a[i] = a[j]; a[j] = x}
+        k = int((m + 1) / 2)
+        return m % 2 ? a[k] : (a[k] + a[k + 1]) / 2
+      }
+      {n[$1]++; w[$1, n[$1]] = $2; c[$1, n[$1]] = $3; v[$1, n[$1]] = $4}
       END {
         for (t in n) {
-          m = n[t]; k = int((m + 1) / 2)
-          for (i = 1; i <= m; i++) cs[i] = c[t, i]
-          for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++) if (cs[j] < cs[i]) {x = cs[i]; cs[i] = cs[j]; cs[j] = x}
-          wm = (m % 2 ? w[t, k] : (w[t, k] + w[t, k + 1]) / 2); cm = (m % 2 ? cs[k] : (cs[k] + cs[k + 1]) / 2)
-          printf " %s %.2f (%.3f)", t, wm, cm
+          m = n[t]
+          delete ws; delete cs; delete vs
+          for (i = 1; i <= m; i++) {ws[i] = w[t, i]; cs[i] = c[t, i]; vs[i] = v[t, i]}
+          printf " %s %.2f (%.2f, %.3f)", t, med(ws, m), med(vs, m), med(cs, m)
         }
         print ""
-      }'
+      }' "$work/threads-$who-$name"
   done
-  read -r anon _ _ _ cpu wake faults frames per < <(median pet "$name")
-  read -r _ _ _ _ _ _ _ fps_frames fps_per < <(median fps "$name")
+  read -r anon _ _ _ cpu wake faults frames per _ < <(median pet "$name")
+  read -r _ _ _ _ _ _ _ fps_frames fps_per _ < <(median fps "$name")
   awk -v a="$anon" -v w="$wake" -v l="$limit" -v pf="$faults" -v per="$per" -v yard="$fps_per" 'BEGIN {
     printf "  goals: wake-ups %.2f/s %s (<= %s); faults %.2f/s %s (<= 2); CPU %s ms a frame %s (<= the 20 fps window%s %s); anonymous %.2f MiB %s (<= 6.5)\n\n",
       w, (w <= l ? "ok" : "OVER"), l, pf, (pf <= 2 ? "ok" : "OVER"), per,

@@ -25,6 +25,8 @@
 #include <mutex>
 #include <thread>
 
+#include "app/system/Memory.h"
+
 namespace nb {
 
 namespace {
@@ -210,9 +212,18 @@ struct PulseSound::Worker {
         stopPlaying();
         wanted.clear();
         retried = false;
+        const pa_context_state_t state = context ? pa_context_get_state(context) : PA_CONTEXT_FAILED;
+        // A sound the server holds, or is being given, is not read again.
+        const QString name = sampleName(path, QFileInfo(path));
+        if (state == PA_CONTEXT_READY) {
+            const auto known = samples.find(name);
+            if (known != samples.end() && (known->second.uploaded || known->second.upload)) {
+                wanted = name;
+                return proceed();
+            }
+        }
         auto sound = std::make_unique<SoundFile>(path);
         if (!sound->ok()) return;
-        const pa_context_state_t state = context ? pa_context_get_state(context) : PA_CONTEXT_FAILED;
         if (!PA_CONTEXT_IS_GOOD(state)) {
             // A server that went away may be back; the sound plays once connected. Without a
             // server, a game's sounds come faster than it is worth looking for one.
@@ -227,7 +238,6 @@ struct PulseSound::Worker {
         if (bytes > kMostCachedBytes) {
             file = std::move(sound);
         } else {
-            const QString name = sampleName(path, QFileInfo(path));
             Sample& sample = samples[name];
             sample.path = path;
             sample.length = std::chrono::duration_cast<SteadyClock::duration>(
@@ -350,6 +360,9 @@ struct PulseSound::Worker {
                 w->dropUpload(sample);
                 sample.uploaded = true;
                 if (w->wanted == name) w->play();
+                // Decoding it left free pages in the heap that nothing takes again: each sound is
+                // handed over once in a run.
+                releaseFreedHeap();
                 return;
             case PA_STREAM_FAILED:
                 w->dropUpload(sample);

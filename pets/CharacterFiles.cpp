@@ -60,7 +60,7 @@ bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
         QString why;
         // A twin the budget cannot take is passed over, and costs it nothing: the picture it
         // would have sharpened is read already.
-        PictureBudget before = budget ? *budget : PictureBudget();
+        const PictureBudget before = budget ? *budget : PictureBudget();
         if (QFileInfo::exists(twin)) {
             if (Picture::readImage(twin, &sharp, &why, budget)) {
                 if (sharp.size() == image.size() * 2) {

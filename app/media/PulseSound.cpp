@@ -376,9 +376,15 @@ struct PulseSound::Worker {
     // Decodes the whole sound into the upload a piece at a time, and ends the upload.
     bool send(Sample& sample) {
         const size_t frameBytes = 2 * static_cast<size_t>(sample.file->channels());
+        // A sound that reaches the server in one piece is kept there in that piece, which lies in
+        // memory this program shares with the server, for as long as the server holds the sound.
+        // Sent in two or more, it is copied into the server's own memory, and the shared pages
+        // serve the next sound.
+        const size_t piece =
+            std::min(kChunkBytes, std::max(frameBytes, sample.bytesLeft / 2 / frameBytes * frameBytes));
         while (sample.bytesLeft >= frameBytes) {
             void* data = nullptr;
-            size_t bytes = std::min(sample.bytesLeft, kChunkBytes);
+            size_t bytes = std::min(sample.bytesLeft, piece);
             if (pa_stream_begin_write(sample.upload, &data, &bytes) < 0 || bytes < frameBytes) return false;
             const long long frames = static_cast<long long>(bytes / frameBytes);
             const long long got = sample.file->read(static_cast<std::int16_t*>(data), frames);

@@ -58,6 +58,9 @@ bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
         const QString twin = sharperTwinPath(path);
         QImage sharp;
         QString why;
+        // A twin the budget cannot take is passed over, and costs it nothing: the picture it
+        // would have sharpened is read already.
+        const PictureBudget before = budget ? *budget : PictureBudget();
         if (QFileInfo::exists(twin)) {
             if (Picture::readImage(twin, &sharp, &why, budget)) {
                 if (sharp.size() == image.size() * 2) {
@@ -65,8 +68,8 @@ bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
                     *out = Picture::fromImage(sharp, like);
                     return true;
                 }
-            } else if (why == Picture::kOverBudget) {
-                return false;
+            } else if (why == Picture::kOverBudget && budget) {
+                *budget = before;
             }
         }
     }

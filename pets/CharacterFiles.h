@@ -22,9 +22,10 @@ QStringList characterSoundFiles();
 QString sharperTwinPath(const QString& picturePath);
 // Reads a character's picture. Only for a screen whose pixel ratio is above 1 is its twin read
 // too, and used in its place when it is exactly twice the size (the picture keeps its size);
-// without a usable twin the picture is the file's own. Fails as reading the picture fails, and
-// when a twin does not fit what is left of the budget (both reads count against it). `like` is a
-// picture of the same creature it resembles, which lets it be kept smaller (Picture::fromImage).
+// without a usable twin the picture is the file's own. Fails as reading the picture fails. Both
+// reads count against the budget, but a twin that does not fit what is left of it is passed over
+// as if it were not there. `like` is a picture of the same creature it resembles, which lets it
+// be kept smaller (Picture::fromImage).
 bool loadCharacterPicture(const QString& path, double screenRatio, Picture* out,
                           PictureBudget* budget = nullptr, const Picture& like = Picture());
 

@@ -76,6 +76,8 @@ void StatusBar::fail() {
 
 void StatusBar::LoadPet() {
     Timer1.setEnabled(false);
+    // The pictures drawn so far are about to be replaced.
+    Picture::releaseDrawingBuffers();
     budget_ = PictureBudget();
     PetFrm& pet = app.petFrm();
     pet.SetCareButtons(false);

@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-  libpulse-dev libsndfile1-dev libxcb1-dev pulseaudio pulseaudio-utils oneko
+  libpulse-dev libsndfile1-dev libxcb1-dev libxcb-damage0-dev pulseaudio pulseaudio-utils oneko
   qt6-svg-dev libqt6svg6
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libzstd-dev

@@ -7,17 +7,14 @@
 #include <zstd.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QPaintDevice>
-#include <QPointer>
-#include <QThread>
-#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 #include "app/system/FileRead.h"
@@ -40,70 +37,50 @@ constexpr size_t kPackFrom = 4096;
 std::atomic<quint64> nextSerial{1};
 
 using Decompressor = std::unique_ptr<ZSTD_DCtx, size_t (*)(ZSTD_DCtx*)>;
-// One per thread, made at the first frame expanded: about 100 KiB, while making one for every
-// frame would cost that much again in allocation each time.
-thread_local Decompressor decompressor(nullptr, ZSTD_freeDCtx);
 
-// The buffer every picture is laid out in, and which picture it holds: drawing a frame
-// allocates nothing once it has grown to the largest picture shown.
-struct DrawingBuffer {
+// Everything drawing keeps from one drawing to the next. Pictures are drawn on the event thread
+// only.
+struct DrawingBuffers {
+    // The buffer every picture is laid out in, and which picture it holds: drawing a frame
+    // allocates nothing once it has grown to the largest picture shown.
     QImage image;
     quint64 holds = 0;
-    // The runs of the picture the one drawn was made like, and which picture's they are.
-    std::vector<QRgb> like;
-    quint64 likeHolds = 0;
+    // The expanded runs of the pictures drawn last, the most recent at the back.
+    struct Expanded {
+        quint64 serial = 0;
+        std::vector<QRgb> runs;
+    };
+    std::deque<Expanded> expanded;
+    // Made at the first picture expanded: about 100 KiB, which making one for each picture would
+    // cost again in allocation each time.
+    Decompressor decompressor{nullptr, ZSTD_freeDCtx};
 };
-DrawingBuffer drawing;
+DrawingBuffers drawing;
 
-// Lets something go a while after it was last used. A use only marks that it was made, since a
-// game draws dozens of pictures a frame: the timer looks at that mark when it runs out, and waits
-// once more if a use was made meanwhile.
-class ReleaseWhenUnused {
-public:
-    ReleaseWhenUnused(int ms, void (*release)()) : ms_(ms), release_(release) {}
-
-    void used() {
-        usedSinceCheck_ = true;
-        const QCoreApplication* application = QCoreApplication::instance();
-        if (!application || QThread::currentThread() != application->thread()) return;
-        if (!timer_) {
-            timer_ = new QTimer(QCoreApplication::instance());
-            timer_->setSingleShot(true);
-            timer_->setInterval(ms_);
-            QObject::connect(timer_, &QTimer::timeout, [this] {
-                if (!std::exchange(usedSinceCheck_, false)) return release_();
-                timer_->start();
-            });
-        }
-        if (!timer_->isActive()) timer_->start();
-    }
-
-private:
-    int ms_;
-    void (*release_)();
-    bool usedSinceCheck_ = false;
-    QPointer<QTimer> timer_;
-};
-
-ReleaseWhenUnused drawingBuffersInUse(Picture::kKeepDrawingBuffersMs, Picture::releaseDrawingBuffers);
-ReleaseWhenUnused artPixelsInUse(Picture::kKeepArtPixelsMs, Picture::releaseArtPixels);
-
-void releaseDrawingBuffersLater() {
-    drawingBuffersInUse.used();
+// Expands compressed runs into `to`, which has room for all of them, against `prefix` (the runs
+// of the picture they were compressed against) if there is one; false if they would not expand.
+bool expand(const std::vector<unsigned char>& packed, size_t bytes, const QRgb* prefix, size_t prefixBytes,
+            QRgb* to) {
+    if (!drawing.decompressor) drawing.decompressor.reset(ZSTD_createDCtx());
+    ZSTD_DCtx* d = drawing.decompressor.get();
+    if (!d) return false;
+    if (prefix && ZSTD_isError(ZSTD_DCtx_refPrefix(d, prefix, prefixBytes))) return false;
+    if (ZSTD_decompressDCtx(d, to, bytes, packed.data(), packed.size()) == bytes) return true;
+    ZSTD_DCtx_reset(d, ZSTD_reset_session_and_parameters);
+    return false;
 }
 
 }  // namespace
 
 void Picture::releaseDrawingBuffers() {
     if (!holdsDrawingBuffers()) return;
-    drawing = DrawingBuffer();
-    decompressor.reset();
-    // Both are smaller than the allocator would give pages of their own.
+    drawing = DrawingBuffers();
+    // Much of it is smaller than the allocator would give pages of its own.
     releaseFreedHeap();
 }
 
 bool Picture::holdsDrawingBuffers() {
-    return !drawing.image.isNull() || !drawing.like.empty() || decompressor;
+    return !drawing.image.isNull() || !drawing.expanded.empty() || drawing.decompressor;
 }
 
 // A character's frames are drawn a few times a second at most, while they are held all day, so
@@ -122,11 +99,9 @@ void Picture::pack(Data& d, const std::shared_ptr<const Data>& like) {
         return;
     // Another frame of the same creature shares most of its colours and shapes: compressed
     // against its runs, a frame takes about a seventh less.
-    std::vector<QRgb> likeRuns;
-    quint64 likeHolds = 0;
     const QRgb* prefix = nullptr;
     if (like && !like->like && !like->rows.empty()) {
-        prefix = runs(*like, likeRuns, &likeHolds);
+        prefix = runs(*like);
         if (prefix && ZSTD_isError(ZSTD_CCtx_refPrefix(compressor.get(), prefix, runBytes(*like))))
             prefix = nullptr;
     }
@@ -146,33 +121,38 @@ size_t Picture::runBytes(const Data& d) {
     return (d.packed.empty() ? d.pixels.size() : d.packedPixels) * sizeof(QRgb);
 }
 
-const QRgb* Picture::runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds) {
+const QRgb* Picture::runs(const Data& d) {
     if (d.packed.empty()) return d.pixels.data();
-    if (*scratchHolds == d.serial) return scratch.data();
-    *scratchHolds = 0;
-    scratch.resize(d.packedPixels);
-    if (!expand(d, scratch.data())) return nullptr;
-    *scratchHolds = d.serial;
-    return scratch.data();
-}
-
-bool Picture::expand(const Data& d, QRgb* to) {
-    releaseDrawingBuffersLater();
-    if (!decompressor) decompressor.reset(ZSTD_createDCtx());
-    if (!decompressor) return false;
-    if (d.like) {
-        // The runs it was compressed against, laid out beside the drawing buffer; a pet's move
-        // expands them once for all its frames.
-        const Data& like = *d.like;
-        const QRgb* prefix = runs(like, drawing.like, &drawing.likeHolds);
-        if (!prefix || ZSTD_isError(ZSTD_DCtx_refPrefix(decompressor.get(), prefix, runBytes(like))))
-            return false;
+    std::deque<DrawingBuffers::Expanded>& kept = drawing.expanded;
+    for (auto e = kept.begin(); e != kept.end(); ++e) {
+        if (e->serial != d.serial) continue;
+        if (e + 1 != kept.end()) {
+            DrawingBuffers::Expanded found = std::move(*e);
+            kept.erase(e);
+            kept.push_back(std::move(found));
+        }
+        return kept.back().runs.data();
     }
-    const size_t bytes = d.packedPixels * sizeof(QRgb);
-    if (ZSTD_decompressDCtx(decompressor.get(), to, bytes, d.packed.data(), d.packed.size()) == bytes)
-        return true;
-    ZSTD_DCtx_reset(decompressor.get(), ZSTD_reset_session_and_parameters);
-    return false;
+    // The runs it was compressed against first: a move's frames all share them.
+    const QRgb* prefix = nullptr;
+    if (d.like) {
+        prefix = runs(*d.like);
+        if (!prefix) return nullptr;
+    }
+    // The picture drawn longest ago makes room, its storage reused.
+    DrawingBuffers::Expanded made;
+    if (kept.size() >= kExpandedPictures) {
+        made = std::move(kept.front());
+        kept.pop_front();
+    }
+    made.serial = 0;
+    made.runs.resize(d.packedPixels);
+    if (!expand(d.packed, d.packedPixels * sizeof(QRgb), prefix, d.like ? runBytes(*d.like) : 0,
+                made.runs.data()))
+        return nullptr;
+    made.serial = d.serial;
+    kept.push_back(std::move(made));
+    return kept.back().runs.data();
 }
 
 Picture Picture::fromImage(const QImage& image, const Picture& like) {
@@ -226,28 +206,6 @@ Picture Picture::drawn(QSize size, std::function<QImage(QSize pixels)> pixelsAt)
     return p;
 }
 
-std::vector<std::weak_ptr<const Picture::Data>>& Picture::paintedArt() {
-    static std::vector<std::weak_ptr<const Data>> painted;
-    return painted;
-}
-
-void Picture::releaseArtPixels() {
-    std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
-    if (painted.empty()) return;
-    for (const std::weak_ptr<const Data>& p : painted)
-        if (const std::shared_ptr<const Data> d = p.lock()) d->rendered.clear();
-    painted.clear();
-    releaseFreedHeap();
-}
-
-bool Picture::holdsArtPixels() {
-    const std::vector<std::weak_ptr<const Data>>& painted = paintedArt();
-    return std::any_of(painted.begin(), painted.end(), [](const auto& p) {
-        const std::shared_ptr<const Data> d = p.lock();
-        return d && !d->rendered.empty();
-    });
-}
-
 const QPixmap& Picture::Data::renderedAt(QSize pixels) const {
     for (const QPixmap& r : rendered)
         if (r.size() == pixels) return r;
@@ -267,7 +225,6 @@ const QPixmap& Picture::Data::renderedAt(QSize pixels) const {
 const QImage& Picture::unpack(const Data& d, QRect* held) {
     QImage& buffer = drawing.image;
     quint64& holds = drawing.holds;
-    releaseDrawingBuffersLater();
     *held = d.held;
     if (holds == d.serial) return buffer;
     const QSize need = d.held.size();
@@ -276,32 +233,23 @@ const QImage& Picture::unpack(const Data& d, QRect* held) {
                         QImage::Format_ARGB32_Premultiplied);
     uchar* bits = buffer.bits();
     const qsizetype line = buffer.bytesPerLine();
-    const uchar* from = reinterpret_cast<const uchar*>(d.pixels.data());
-    if (!d.packed.empty()) {
-        // Compressed runs are expanded into the end of the rows they are laid out in. Laying
-        // them out from the top never overwrites a run not yet laid out: the runs below any row
-        // fit in the rows below it.
-        uchar* end = bits + need.height() * line;
-        uchar* runs = end - d.packedPixels * sizeof(QRgb);
-        if (!expand(d, reinterpret_cast<QRgb*>(runs))) {
-            // It was compressed here; should it ever fail to expand, it shows transparent, not
-            // garbage.
-            for (int i = 0; i < need.height(); ++i) std::memset(bits + i * line, 0, size_t(need.width()) * 4);
-            holds = 0;
-            return buffer;
-        }
-        from = runs;
+    const QRgb* from = runs(d);
+    if (!from) {
+        // It was compressed here; should it ever fail to expand, it shows transparent, not
+        // garbage.
+        for (int i = 0; i < need.height(); ++i) std::memset(bits + i * line, 0, size_t(need.width()) * 4);
+        holds = 0;
+        return buffer;
     }
     holds = d.serial;
     for (int i = 0; i < need.height(); ++i) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + i * line);
         const Row& r = d.rows[static_cast<size_t>(i)];
         const int lead = r.length == 0 ? 0 : r.start - d.held.left();
-        // The run is moved before the transparent ends are filled: it may still lie where they go.
-        std::memmove(row + lead, from, size_t(r.length) * sizeof(QRgb));
         std::fill(row, row + lead, 0u);
+        std::copy(from, from + r.length, row + lead);
         std::fill(row + lead + r.length, row + need.width(), 0u);
-        from += size_t(r.length) * sizeof(QRgb);
+        from += r.length;
     }
     return buffer;
 }
@@ -374,13 +322,8 @@ QPixmap Picture::pixmap() const {
     if (d_->whole.isNull() && d_->ratio == 1.0) {
         QImage whole(d_->size, QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::transparent);
-        std::vector<QRgb> expanded;
-        const QRgb* from = d_->pixels.data();
-        if (!d_->packed.empty()) {
-            expanded.resize(d_->packedPixels);
-            if (!expand(*d_, expanded.data())) return QPixmap::fromImage(std::move(whole));
-            from = expanded.data();
-        }
+        const QRgb* from = runs(*d_);
+        if (!from) return QPixmap::fromImage(std::move(whole));
         for (size_t i = 0; i < d_->rows.size(); ++i) {
             const Row& r = d_->rows[i];
             QRgb* line = reinterpret_cast<QRgb*>(whole.scanLine(d_->held.top() + static_cast<int>(i)));
@@ -415,11 +358,8 @@ void Picture::draw(QPainter& painter, const QRect& target) const {
         const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QSize pixels(std::max(1, int(std::lround(target.width() * ratio))),
                            std::max(1, int(std::lround(target.height() * ratio))));
-        // Artwork that holds no pixels yet is listed for releaseArtPixels as they are made.
-        if (d_->rendered.empty()) paintedArt().push_back(d_);
         const QPixmap& r = d_->renderedAt(pixels);
         painter.drawPixmap(QRectF(target), r, QRectF(r.rect()));
-        artPixelsInUse.used();
         return;
     }
     if (!d_->whole.isNull()) {

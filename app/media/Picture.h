@@ -88,21 +88,17 @@ public:
     // painted; for a picture that is no longer on show. Anything else keeps its pixels.
     void forgetDrawnPixels() const;
 
-    // Drawing a picture read from a file lays it out in a buffer, and expands it with a
-    // decompressor, that stay from one drawing to the next: a pet moving shows a frame every 50
-    // to 75 ms. Once none has been drawn for 0.15 to 0.3 s (a pet standing between its moves,
-    // most of the day), they are let go of, and the next drawing makes them again.
-    static constexpr int kKeepDrawingBuffersMs = 150;
+    // Drawing a picture read from a file lays it out in a buffer that stays from one drawing to
+    // the next, and a large picture's runs are expanded once and kept expanded while it is drawn
+    // again and again: the six pictures drawn last keep theirs, enough for a move of five frames
+    // (played forward and back) and the standing picture they are kept like. So a move expands
+    // each of its frames once, and a sleeping pet's row stays expanded all night; a move of ten
+    // frames shows each of them once anyway. None of it is let go of with time: a pet draws its
+    // frames all day, and letting go between moves cost more in wake-ups and page faults than it
+    // saved. A loading, which replaces the pictures, lets go of it all at its start.
+    static constexpr int kExpandedPictures = 6;
     static void releaseDrawingBuffers();
     static bool holdsDrawingBuffers();
-
-    // Drawn artwork keeps the pixels it was drawn at while it is painted now and then. Once no
-    // artwork has been painted for 2 to 4 s (the main window's buttons are painted when they
-    // change, not with the pet's frames), every drawing's pixels are let go of, and the next
-    // painting draws them again.
-    static constexpr int kKeepArtPixelsMs = 2000;
-    static void releaseArtPixels();
-    static bool holdsArtPixels();
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
 
@@ -129,7 +125,7 @@ private:
         std::vector<unsigned char> packed;
         size_t packedPixels = 0;
         std::shared_ptr<const Data> like;
-        quint64 serial = 0;                     // tells pictures apart in the drawing buffer
+        quint64 serial = 0;                     // tells pictures apart in the drawing buffers
         QRect held;                             // the rectangle around every kept pixel
         qreal ratio = 1;                        // the image's pixels per logical pixel
         std::function<QImage(QSize)> pixelsAt;  // drawn artwork only
@@ -142,16 +138,12 @@ private:
     // Gives the picture its serial number, and compresses its runs if they are large, against
     // the runs of `like` if it has some of its own.
     static void pack(Data& d, const std::shared_ptr<const Data>& like);
-    // Expands compressed runs into `to`, which has room for all of them; false if they would not
-    // expand.
-    static bool expand(const Data& d, QRgb* to);
-    // The picture's runs one after another, expanded into `scratch` if they are compressed (and
-    // left there for the next call while `scratch` holds them); null if they would not expand.
-    static const QRgb* runs(const Data& d, std::vector<QRgb>& scratch, quint64* scratchHolds);
+    // The picture's runs one after another: its own, or if they are compressed, expanded and kept
+    // among the recently drawn pictures' (valid until kExpandedPictures others have been asked
+    // for); null if they would not expand.
+    static const QRgb* runs(const Data& d);
     // The size of the picture's runs once expanded.
     static size_t runBytes(const Data& d);
-    // Drawn artwork that holds pixels it was drawn at.
-    static std::vector<std::weak_ptr<const Data>>& paintedArt();
     std::shared_ptr<const Data> d_;
 };
 

@@ -3,9 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Sound through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio server): a
-// WAV file is decoded (SoundFile) as the server asks for more and played on a stream of its own,
-// opened when the sound starts and closed when it ends or a newer sound takes its place. All
+// Sound through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio server). A WAV
+// file is decoded (SoundFile) and handed to the server's sample cache the first time it plays,
+// then played from there by name: one message to the server a sound, with no stream of ours open
+// while the pet is silent. A newer sound stops the one still playing. A sound too long for the
+// cache plays on a stream of its own, decoded as the server asks for more. The server forgets the
+// sounds when the program ends (one that was killed leaves them under names that the next run
+// gives them again); a server that went away and came back is given them again. All
 // server work happens on a worker thread, started at the first sound, so the event thread never
 // waits for the server. libpulse finds the server the way every PulseAudio client does.
 #include <QString>

@@ -231,9 +231,9 @@ void Form::repaintTwips(const QRect& r) {
     widget_->update(QRect(px(r.left()) - 2, px(r.top()) - 2, px(r.width()) + 5, px(r.height()) + 5));
 }
 
-void Form::paintGraphics(QPainter& painter, const QRect& pixelRect) {
+void Form::paintGraphics(QPainter& painter, const QRegion& pixels) {
     for (GraphicControl* g : graphics_) {
-        if (g->visible() && g->pixelBounds().intersects(pixelRect)) g->paint(painter);
+        if (g->visible() && g->paintsIn(pixels)) g->paint(painter);
     }
 }
 
@@ -263,10 +263,13 @@ FormWidget::FormWidget(Form& form, QWidget* parent, Qt::WindowFlags flags)
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
+    // Most paints are a picture control's new frame: only what lies under it is painted, which
+    // is mostly the background.
+    const QRegion& region = event->region();
     QPainter painter(this);
-    painter.fillRect(event->rect(), form_.backColor_);
-    form_.paintGraphics(painter, event->rect());
-    if (form_.border_) {
+    for (const QRect& r : region) painter.fillRect(r, form_.backColor_);
+    form_.paintGraphics(painter, region);
+    if (form_.border_ && !rect().adjusted(1, 1, -1, -1).contains(region.boundingRect())) {
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

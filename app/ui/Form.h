@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -105,7 +106,7 @@ public:
     void removeGraphic(GraphicControl* graphic);
     const std::vector<GraphicControl*>& graphics() const { return graphics_; }
     void repaintTwips(const QRect& twipsRect);
-    void paintGraphics(QPainter& painter, const QRect& pixelRect);
+    void paintGraphics(QPainter& painter, const QRegion& pixels);
 
     // For the toolkit: the widget's own state changes that happen outside our setters.
     void noteRestored();

@@ -11,8 +11,10 @@
 namespace nb {
 
 GraphicControl::GraphicControl(Form* form) : Control(form) {
-    if (form) form->addGraphic(this);
-    else visible_ = false;
+    if (form)
+        form->addGraphic(this);
+    else
+        visible_ = false;
 }
 
 GraphicControl::~GraphicControl() {
@@ -22,6 +24,10 @@ GraphicControl::~GraphicControl() {
 QRect GraphicControl::pixelBounds() const {
     const QRect t = twipsBounds();
     return QRect(px(t.left()) - 2, px(t.top()) - 2, px(t.width()) + 5, px(t.height()) + 5);
+}
+
+bool GraphicControl::paintsIn(const QRegion& region) const {
+    return region.intersects(pixelBounds());
 }
 
 void GraphicControl::repaint() {

@@ -5,6 +5,7 @@
 #pragma once
 // What shapes and lines share: their window paints them beneath its other controls.
 #include <QRect>
+#include <QRegion>
 
 #include "Control.h"
 
@@ -18,6 +19,8 @@ public:
     ~GraphicControl() override;
     QRect pixelBounds() const;
     virtual void paint(QPainter& painter) = 0;
+    // Whether painting it could change any pixel of the region, in the window's pixels.
+    virtual bool paintsIn(const QRegion& region) const;
     void setBounds(int l, int t, int w, int h) override;
     void setVisible(bool v) override;
 

@@ -5,6 +5,7 @@
 #include "Shape.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace nb {
 
@@ -18,6 +19,18 @@ void Shape::setFillColor(const QColor& c) {
 void Shape::setBorderWidth(int pixels) {
     borderWidth_ = pixels;
     repaint();
+}
+
+bool Shape::paintsIn(const QRegion& region) const {
+    if (!GraphicControl::paintsIn(region)) return false;
+    if (kind_ != Rectangle || fill_.isValid()) return true;
+    // An empty frame paints nothing inside its border: a picture within it (the pet in its frame)
+    // changes without the frame being painted again.
+    const int inset = std::max(borderWidth_, 0) + 1;
+    const QRect hole =
+        QRect(px(left_), px(top_), px(width_), px(height_)).adjusted(inset, inset, -inset, -inset);
+    return std::any_of(region.begin(), region.end(),
+                       [&](const QRect& r) { return r.intersects(pixelBounds()) && !hole.contains(r); });
 }
 
 void Shape::paint(QPainter& p) {
@@ -36,8 +49,10 @@ void Shape::paint(QPainter& p) {
     // The border lies inside the shape's box.
     const double inset = borderWidth_ / 2.0;
     const QRectF box = QRectF(r).adjusted(inset, inset, -inset, -inset);
-    if (kind_ == Oval) p.drawEllipse(box);
-    else p.drawRect(box);
+    if (kind_ == Oval)
+        p.drawEllipse(box);
+    else
+        p.drawRect(box);
     p.restore();
 }
 

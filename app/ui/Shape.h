@@ -18,6 +18,7 @@ public:
     const QColor& fillColor() const { return fill_; }
     void setBorderWidth(int pixels);  // 0: no border line
     void paint(QPainter& painter) override;
+    bool paintsIn(const QRegion& region) const override;
 
 private:
     Kind kind_;

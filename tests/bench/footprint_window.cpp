@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The yardsticks of the footprint benchmark: about the smallest Qt Widgets program that does
-// what the pet does all day, a window that redraws a picture 20 times a second. It links
-// nothing but Qt Widgets and loads nothing from disk.
+// The yardsticks of the footprint benchmark: about the smallest Qt Widgets programs that do what
+// the pet does all day. They link nothing but Qt Widgets and load nothing from disk.
 //
-// Plain, the window draws the picture and nothing else. With --menu-and-text it also has a menu
-// bar with a File menu and draws a line of text under the picture, as nearly every desktop
-// program's window does. The bare window leaves out fonts and text shaping entirely.
+// Plain, the 20 fps window: it redraws a picture 20 times a second and draws nothing else. With
+// --menu-and-text it also has a menu bar with a File menu and draws a line of text under the
+// picture, as nearly every desktop program's window does; the plain one leaves out fonts and text
+// shaping entirely. With --still it is a window that draws nothing once it is shown: what any Qt
+// window costs, doing nothing.
 #include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
@@ -20,8 +21,10 @@ namespace {
 
 class Window : public QWidget {
 public:
-    explicit Window(bool withMenuAndText) {
-        setWindowTitle(QStringLiteral("Footprint reference"));
+    Window(bool withMenuAndText, bool still) {
+        setWindowTitle(still             ? QStringLiteral("Footprint: still window")
+                       : withMenuAndText ? QStringLiteral("Footprint: 20 fps window, menu and text")
+                                         : QStringLiteral("Footprint: 20 fps window"));
         if (withMenuAndText) {
             auto* bar = new QMenuBar(this);
             QMenu* file = bar->addMenu(QStringLiteral("&File"));
@@ -43,6 +46,7 @@ public:
         p.drawEllipse(50, 60, 20, 20);
         p.drawEllipse(90, 60, 20, 20);
         p.end();
+        if (still) return;
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
             frame_ = (frame_ + 1) % 8;
@@ -74,9 +78,10 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const bool withMenuAndText = application.arguments().contains(QStringLiteral("--menu-and-text"));
-    Window window(withMenuAndText);
-    // Side by side with the bare one, neither covering the other.
-    window.move(withMenuAndText ? 220 : 0, 0);
+    const bool still = application.arguments().contains(QStringLiteral("--still"));
+    Window window(withMenuAndText, still);
+    // Side by side, none covering another.
+    window.move(still ? 440 : withMenuAndText ? 220 : 0, 0);
     window.show();
     return application.exec();
 }

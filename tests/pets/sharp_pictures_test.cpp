@@ -106,6 +106,75 @@ TEST(SharpPictures, TwinIsUsedOnlyOnSharpScreensAndOnlyAtTwiceTheSize) {
     EXPECT_FALSE(loadCharacterPicture(dir.path() + QStringLiteral("/alone.png"), 2, &p));
 }
 
+// A twin the budget cannot take leaves the picture itself in its place, at no cost to the budget,
+// and the loading goes on; only the picture itself over the budget fails it.
+TEST(SharpPictures, TwinOverTheBudgetLeavesThePictureItself) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/c3.png");
+    writePlain(path, {10, 6});
+    ASSERT_TRUE(twinOf({20, 12}).save(sharperTwinPath(path)));
+    QSize size;
+    PictureBudget measure;
+    ASSERT_TRUE(Picture::readSize(path, &size, nullptr, &measure));
+    const qint64 plain = PictureBudget().left() - measure.left();
+    ASSERT_TRUE(Picture::readSize(sharperTwinPath(path), &size, nullptr, &measure));
+    const qint64 both = PictureBudget().left() - measure.left();
+    struct Case {
+        const char* what;
+        qint64 budget;
+        bool loads;
+        bool sharp;
+        qint64 left;
+    };
+    const Case cases[] = {
+        {"room for both", both, true, true, 0},
+        {"room for the picture and part of its twin", both - 1, true, false, both - 1 - plain},
+        {"room for the picture alone", plain, true, false, 0},
+        {"no room for the picture", plain - 1, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PictureBudget budget(c.budget);
+        Picture p;
+        ASSERT_EQ(loadCharacterPicture(path, 2, &p, &budget), c.loads);
+        if (!c.loads) continue;
+        EXPECT_EQ(budget.left(), c.left);
+        EXPECT_EQ(QSize(p.widthPx(), p.heightPx()), QSize(10, 6));
+        const QImage shown = onSharpScreen(p);
+        if (c.sharp) {
+            EXPECT_EQ(shown, twinOf({20, 12}));
+        } else {
+            EXPECT_EQ(shown.pixelColor(0, 0), kPlain);
+            EXPECT_EQ(shown.pixelColor(19, 11), kPlain);
+        }
+    }
+}
+
+// A whole loading with twins the budget cannot take: on a sharp screen, the first twin takes most
+// of the budget (a deep picture, decoded at 8 bytes a pixel) and is of the wrong size, the next
+// ones do not fit; the loading goes on with the pictures themselves, at any ratio.
+TEST(SharpPictures, LoadingGoesOnPastTwinsOverTheBudget) {
+    Fixture f;
+    const QString folder = f.dir.path() + QStringLiteral("/large");
+    writeCharacter(folder);
+    QImage big(Picture::kMaxSide, Picture::kMaxSide, QImage::Format_RGBA64);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(folder + "/standard@2x.png"));
+    for (const char* name : {"dead@2x.png", "a1@2x.png", "sleep5@2x.png", "egg1@2x.png"})
+        ASSERT_TRUE(QFile::link(folder + "/standard@2x.png", folder + "/" + name));
+
+    ASSERT_TRUE(loadCharacter(f, folder));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    PetFrm& pet = f.pet();
+    for (const Image* image : {&pet.Standard, &pet.Dead, &pet.Move1(0), &pet.Move5(5), &pet.Egg(0)}) {
+        const Picture& p = image->picture();
+        ASSERT_FALSE(p.isNull());
+        EXPECT_LT(p.widthPx(), Picture::kMaxSide / 2);
+        EXPECT_NE(onSharpScreen(p).pixelColor(p.widthPx(), p.heightPx()), QColor(Qt::darkGreen));
+    }
+    EXPECT_FALSE(pet.Move10(8).picture().isNull()) << "the loading did not go on to the end";
+}
+
 // A whole loading, run at whatever ratio the test's screen has (ctest runs it at 1 and at 2):
 // twins of the right size show on a sharp screen, a wrong-size twin is passed over, and the
 // bank's pictures keep their sizes.

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/media/Picture.h"
 #include "support/FakeServices.h"
 
 namespace nb::test {
@@ -183,6 +184,25 @@ TEST(Check, ReportsTwinsTheLoadingWouldPassOver) {
     const CheckRun sheet = check({"--sheet2x", out, c});
     EXPECT_EQ(sheet.status, 0);
     EXPECT_FALSE(QImage(out).isNull());
+}
+
+// Twins too large for what the budget has left are named as the sharp screen's, with the picture
+// shown in their place; the character still loads, so the check passes.
+TEST(Check, NamesTwinsOverTheBudgetAsTheSharpScreens) {
+    QTemporaryDir dir;
+    const QString c = dir.path() + "/c";
+    writeCharacter(c);
+    // One twin as large as a picture may be, read three times: the third is over the budget.
+    QImage big(Picture::kMaxSide, Picture::kMaxSide, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(c + "/standard@2x.png"));
+    ASSERT_TRUE(QFile::link(c + "/standard@2x.png", c + "/dead@2x.png"));
+    ASSERT_TRUE(QFile::link(c + "/standard@2x.png", c + "/a1@2x.png"));
+    const CheckRun r = check({c});
+    EXPECT_EQ(r.status, 0);
+    const QStringList over = r.out.filter("over budget");
+    EXPECT_EQ(over, QStringList{"over budget @2x: a1@2x.png (the sharp screen's twin; a sharp screen shows "
+                                "a1.png instead)"});
 }
 
 TEST(Check, ControlCharactersAreShownEscaped) {

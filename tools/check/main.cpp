@@ -128,22 +128,30 @@ int main(int argc, char* argv[]) {
     }
     // The loading counts every picture it reads against one budget, once for each read; on a
     // sharp screen it reads the twins too, so they count here. A picture is charged before its
-    // pixels are decoded, so its header is enough to tell.
+    // pixels are decoded, so its header is enough to tell. A twin the budget cannot take is passed
+    // over at no cost, and the sharp screen shows the picture itself: worth knowing, no failure.
     nb::PictureBudget budget;
+    QStringList twinsOver;
     for (const QString& name : nb::characterPictureReads(record->PetExt, record->OtherExt)) {
-        bool over = false;
-        for (const QString& file : {name, nb::sharperTwinPath(name)}) {
-            if (file != name && !QFile::exists(folder + slash + file)) continue;
-            QSize size;
-            QString why;
-            if (!nb::Picture::readSize(folder + slash + file, &size, &why, &budget) &&
-                why == nb::Picture::kOverBudget)
-                over = true;
-        }
-        if (over) {
+        QSize size;
+        QString why;
+        if (!nb::Picture::readSize(folder + slash + name, &size, &why, &budget)) {
+            if (why != nb::Picture::kOverBudget) continue;
             out << "over budget: " << shown(name) << '\n';
             problems = true;
             break;
+        }
+        // Only a picture that reads has its twin read.
+        const QString twin = nb::sharperTwinPath(name);
+        if (!QFile::exists(folder + slash + twin)) continue;
+        nb::PictureBudget withTwin = budget;
+        if (nb::Picture::readSize(folder + slash + twin, &size, &why, &withTwin) ||
+            why != nb::Picture::kOverBudget) {
+            budget = withTwin;
+        } else if (!twinsOver.contains(twin)) {
+            twinsOver << twin;
+            out << "over budget @2x: " << shown(twin) << " (the sharp screen's twin; a sharp screen shows "
+                << shown(name) << " instead)\n";
         }
     }
     for (int c = 0; c < 10; ++c) {

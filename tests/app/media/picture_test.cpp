@@ -173,48 +173,99 @@ TEST(Picture, DrawsEveryShapeExactlyAfterAnyOther) {
     }
 }
 
-// Between a pet's moves nothing is drawn for a while: what drawing needs is let go of, and made
-// again by the next drawing, which shows the picture as before, at its size and scaled.
-TEST(Picture, LetsGoOfWhatDrawingNeedsWhileNothingIsDrawn) {
-    QTemporaryDir dir;
+// Runs the event loop for `ms` milliseconds, as a pet standing between its moves or asleep does.
+void idle(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// A round creature on a transparent canvas, shaded so that it does not compress to nothing, with
+// `step` marking which frame of a move it is.
+QImage creatureFrame(int step) {
     QImage creature(140, 120, QImage::Format_ARGB32);
     creature.fill(Qt::transparent);
     for (int y = 0; y < creature.height(); ++y)
         for (int x = 0; x < creature.width(); ++x) {
-            const double dx = (x - 70) / 60.0, dy = (y - 62) / 50.0;
-            if (dx * dx + dy * dy < 1) creature.setPixelColor(x, y, QColor(150 + x / 2, 90 + y, 40, 200 + y / 2));
+            const double dx = (x - 70 - step) / 60.0, dy = (y - 62) / 50.0;
+            if (dx * dx + dy * dy < 1)
+                creature.setPixelColor(x, y, QColor(150 + x / 2, 90 + y, 40, 200 + y / 2));
         }
-    ASSERT_TRUE(creature.save(dir.path() + "/p.png"));
-    Picture p;
-    ASSERT_TRUE(Picture::load(dir.path() + "/p.png", &p));
+    for (int x = 40; x < 100; ++x) creature.setPixelColor(x, 30 + 4 * step, QColor(20, 30 + step, 40));
+    return creature;
+}
 
-    const QImage first = render(p, creature.size());
-    const QImage scaled = render(p, creature.size() * 2);
-    EXPECT_TRUE(Picture::holdsDrawingBuffers());
-    const QDeadlineTimer deadline(10000);
-    while (Picture::holdsDrawingBuffers() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_FALSE(Picture::holdsDrawingBuffers()) << "nothing let go of them";
-    EXPECT_EQ(render(p, creature.size()), first);
-    Picture::releaseDrawingBuffers();
-    EXPECT_EQ(render(p, creature.size() * 2), scaled);
-
-    // A frame of a move, kept like the standing picture, before and after the standing
-    // picture's runs are let go of with the rest, and after the standing picture itself.
-    QImage step = creature;
-    for (int x = 40; x < 100; ++x) step.setPixelColor(x, 60, QColor(20, 30, 40));
-    const Picture frame = Picture::fromImage(step, p);
+// What drawing needs stays between a pet's moves and through a long pause: the next frame is drawn
+// exactly, with nothing made again. A loading or a game lets go of it, and the drawing after that
+// is as exact, at its size and scaled, also for a frame kept like the standing picture.
+TEST(Picture, KeepsWhatDrawingNeedsUntilItIsLetGoOf) {
+    const Picture standing = Picture::fromImage(creatureFrame(0));
+    const QImage first = render(standing, {140, 120});
+    const QImage scaled = render(standing, {280, 240});
+    const QImage step = creatureFrame(3);
+    const Picture frame = Picture::fromImage(step, standing);
     const QImage moved = render(frame, step.size());
     EXPECT_EQ(moved, render(Picture::fromImage(step), step.size()));
+    EXPECT_TRUE(Picture::holdsDrawingBuffers());
+    // Many times what drawing waited, once, before letting go of it.
+    idle(1500);
+    EXPECT_TRUE(Picture::holdsDrawingBuffers()) << "let go of while nothing was drawn";
+    EXPECT_EQ(render(frame, step.size()), moved);
+    EXPECT_EQ(render(standing, {140, 120}), first);
+
+    Picture::releaseDrawingBuffers();
+    EXPECT_FALSE(Picture::holdsDrawingBuffers());
+    EXPECT_EQ(render(standing, {280, 240}), scaled);
     Picture::releaseDrawingBuffers();
     EXPECT_EQ(render(frame, step.size()), moved);
-    EXPECT_EQ(render(p, creature.size()), first);
+    EXPECT_EQ(render(standing, {140, 120}), first);
     EXPECT_EQ(render(frame, step.size()), moved);
 }
 
-// Drawn artwork not painted for a while lets go of its pixels; painted again, it is drawn afresh
-// and looks the same. Painted twice in a row, it is drawn once.
-TEST(Picture, DrawnArtLetsGoOfItsPixelsWhileNotPainted) {
+// Moves as a pet plays them, each frame kept like the standing picture: ten-frame rows, a
+// five-frame row forward and back, the sleeping row over and over, with more frames in all than
+// stay expanded at once. Every frame draws exactly as its file, whichever were drawn before it.
+TEST(Picture, MovesDrawEveryFrameExactly) {
+    const QImage standingImage = creatureFrame(0);
+    const Picture standing = Picture::fromImage(standingImage);
+    std::vector<QImage> images;
+    std::vector<Picture> frames;
+    ASSERT_LT(Picture::kExpandedPictures, 24);
+    for (int k = 1; k <= 24; ++k) {
+        images.push_back(creatureFrame(k % 11 - 5));
+        images.back().setPixelColor(k, 2, QColor(k * 9, 0, 0));
+        frames.push_back(Picture::fromImage(images.back(), standing));
+    }
+    auto exact = [&](const Picture& p, const QImage& source) {
+        QImage expected(source.size(), QImage::Format_ARGB32);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        // Kept premultiplied, as every picture is.
+        painter.drawImage(0, 0, source.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        painter.end();
+        return render(p, source.size()) == expected;
+    };
+    std::vector<int> order;
+    for (int k = 0; k < 10; ++k) order.push_back(k);                        // a ten-frame row
+    order.push_back(-1);                                                    // standing
+    for (int k : {12, 13, 14, 15, 16, 15, 14, 13, 12}) order.push_back(k);  // five frames and back
+    order.push_back(-1);
+    for (int k = 10; k < 24; ++k) order.push_back(k);
+    for (int night = 0; night < 3; ++night)
+        for (int k : {17, 18, 19, 20, 21, 20, 19, 18, 17}) order.push_back(k);  // the sleeping row
+    for (int k = 0; k < 10; ++k) order.push_back(k);
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int k = order[i];
+        if (k < 0)
+            EXPECT_TRUE(exact(standing, standingImage));
+        else
+            EXPECT_TRUE(exact(frames[size_t(k)], images[size_t(k)])) << "frame " << k;
+    }
+}
+
+// Drawn artwork keeps the pixels it was drawn at while it is not painted: painted again after a
+// long pause, it is not drawn afresh, and looks the same.
+TEST(Picture, DrawnArtKeepsItsPixelsWhileNotPainted) {
     int drawings = 0;
     const Picture art = Picture::drawn({30, 20}, [&drawings](QSize pixels) {
         ++drawings;
@@ -225,13 +276,9 @@ TEST(Picture, DrawnArtLetsGoOfItsPixelsWhileNotPainted) {
     const QImage first = render(art, {30, 20});
     EXPECT_EQ(render(art, {30, 20}), first);
     EXPECT_EQ(drawings, 1);
-    EXPECT_TRUE(Picture::holdsArtPixels());
-    const QDeadlineTimer deadline(15000);
-    while (Picture::holdsArtPixels() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_FALSE(Picture::holdsArtPixels()) << "nothing let go of them";
+    idle(4500);
     EXPECT_EQ(render(art, {30, 20}), first);
-    EXPECT_EQ(drawings, 2);
+    EXPECT_EQ(drawings, 1);
 }
 
 // On a screen of ratio 2 a built-in picture is drawn afresh with four times the pixels: it is the

@@ -11,11 +11,15 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/media/PulseSound.h"
@@ -259,6 +263,197 @@ TEST(PulseSound, SilentAndQuietWithoutAServer) {
     QFile out(log);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), QByteArray());
+}
+
+// A private PulseAudio server with one null sink, reachable only through a socket in a folder of
+// its own, which this program and the pactl it starts speak to while it lives.
+class SoundServer {
+public:
+    explicit SoundServer(const QString& folder) : folder_(folder) {
+        saved_ = {{"PULSE_SERVER", qgetenv("PULSE_SERVER")},
+                  {"HOME", qgetenv("HOME")},
+                  {"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")},
+                  {"XDG_CONFIG_HOME", qgetenv("XDG_CONFIG_HOME")}};
+        QDir().mkpath(folder + "/home");
+        QDir().mkpath(folder + "/run");
+        QFile::setPermissions(folder + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", QFile::encodeName(folder + "/home"));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder + "/run"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + "/home/.config"));
+        qputenv("PULSE_SERVER", QFile::encodeName("unix:" + folder + "/native"));
+    }
+    ~SoundServer() {
+        stop();
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    // Starts the server, and waits until it answers.
+    bool start() {
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start("pulseaudio",
+                      {"-n", "--daemonize=no", "--system=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                       "--realtime=no", "--log-target=stderr", "-L",
+                       "module-native-protocol-unix socket=" + folder_ + "/native auth-anonymous=1", "-L",
+                       "module-null-sink sink_name=nestorby_test rate=44100 channels=2"});
+        if (!server_.waitForStarted(10000)) return false;
+        const QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired()) {
+            if (pactl({"info"}).has_value()) return true;
+            if (server_.state() != QProcess::Running) return false;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    void stop() {
+        events_.kill();
+        events_.waitForFinished(5000);
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        if (!server_.waitForFinished(10000)) server_.kill();
+        server_.waitForFinished(5000);
+    }
+    // What pactl prints for these arguments, or nothing if it failed.
+    std::optional<QString> pactl(const QStringList& args) {
+        QProcess p;
+        p.start("pactl", args);
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) return std::nullopt;
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    // The names of the sounds the server holds in its cache.
+    QStringList samples() {
+        QStringList names;
+        for (const QString& line : pactl({"list", "short", "samples"}).value_or(QString()).split('\n'))
+            if (!line.isEmpty()) names << line.split('\t').value(1);
+        return names;
+    }
+    // Starts listening to the server's news of its sink inputs (its streams to the sound card).
+    // Returns once the news flows: a change the test makes to the sink is heard of.
+    bool listen() {
+        events_.start("pactl", {"subscribe"});
+        if (!events_.waitForStarted(10000)) return false;
+        static const QRegularExpression sinkNews("Event '\\w+' on sink #");
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            pactl({"set-sink-mute", "nestorby_test", "toggle"});
+            events_.waitForReadyRead(200);
+            while (events_.canReadLine())
+                if (sinkNews.match(QString::fromLocal8Bit(events_.readLine())).hasMatch()) return true;
+        }
+        return false;
+    }
+    // The next news of a sink input within the time: what happened ("new", "remove", ...) and
+    // its number; an empty kind when none came.
+    std::pair<QString, int> next(int timeoutMs = 8000) {
+        static const QRegularExpression event("Event '(\\w+)' on sink-input #(\\d+)");
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            while (events_.canReadLine()) {
+                const auto m = event.match(QString::fromLocal8Bit(events_.readLine()));
+                if (m.hasMatch()) return {m.captured(1), m.captured(2).toInt()};
+            }
+            events_.waitForReadyRead(50);
+        }
+        return {};
+    }
+    // Waits for news of that kind; the sink input's number, or -1.
+    int next(const QString& what, int timeoutMs = 8000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            const auto [kind, number] = next(int(std::max<qint64>(1, deadline.remainingTime())));
+            if (kind == what) return number;
+        }
+        return -1;
+    }
+
+private:
+    QString folder_;
+    QProcess server_, events_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+// A sound is handed to the server once and played from its cache: the server shows a stream for
+// it each time it plays, and holds it under one name. A server that went away and was started
+// again gets it anew and plays it; when the program ends, the server forgets it.
+TEST(PulseSound, PlaysFromTheServersCacheAndAfterTheServerRestarts) {
+    QTemporaryDir dir;
+    const QString beep = tone(dir, "beep", {"-e", "signed-integer", "-b", "16"}, 22050, 1);
+    SoundServer server(dir.path() + "/server");
+    ASSERT_TRUE(server.start()) << "no private sound server";
+    ASSERT_TRUE(server.listen());
+    {
+        PulseSound sound(std::chrono::milliseconds(0));
+        sound.play(beep);
+        EXPECT_GE(server.next("new"), 0) << "the first sound did not play";
+        const QStringList held = server.samples();
+        ASSERT_EQ(held.size(), 1);
+        EXPECT_TRUE(held[0].startsWith("nestorby-")) << held[0].toStdString();
+        EXPECT_GE(server.next("remove"), 0) << "the first sound did not end";
+        sound.play(beep);
+        EXPECT_GE(server.next("new"), 0) << "the sound did not play again";
+        EXPECT_EQ(server.samples(), held) << "given to the server twice";
+
+        server.stop();
+        ASSERT_TRUE(server.start()) << "the sound server did not start again";
+        ASSERT_TRUE(server.listen());
+        EXPECT_TRUE(server.samples().isEmpty());
+        // The first sound after the restart may find the old connection not yet broken; the next
+        // one surely plays.
+        sound.play(beep);
+        int played = server.next("new", 3000);
+        if (played < 0) {
+            sound.play(beep);
+            played = server.next("new");
+        }
+        EXPECT_GE(played, 0) << "no sound played after the server restarted";
+        EXPECT_EQ(server.samples(), held);
+    }
+    EXPECT_TRUE(server.samples().isEmpty()) << "the server still holds the sounds of a program that ended";
+}
+
+// A newer sound stops the one still playing, and plays itself: a sound played from the cache, and
+// one too long for it, played on a stream of its own.
+TEST(PulseSound, NewerSoundStopsTheOneStillPlaying) {
+    QTemporaryDir dir;
+    const QString beep = tone(dir, "beep", {"-e", "signed-integer", "-b", "16"}, 22050, 1);
+    SoundServer server(dir.path() + "/server");
+    ASSERT_TRUE(server.start()) << "no private sound server";
+    ASSERT_TRUE(server.listen());
+    struct Case {
+        const char* what;
+        const char* rate;
+        const char* seconds;
+        bool cached;
+    };
+    for (const Case& c :
+         {Case{"from the cache", "22050", "3", true}, Case{"on a stream", "44100", "14", false}}) {
+        SCOPED_TRACE(c.what);
+        const QString hum = dir.path() + "/hum" + c.seconds + ".wav";
+        QProcess sox;
+        sox.start("sox",
+                  {"-q", "-n", "-r", c.rate, "-c", "2", "-b", "16", hum, "synth", c.seconds, "sine", "220"});
+        ASSERT_TRUE(sox.waitForFinished(20000) && sox.exitCode() == 0);
+        PulseSound sound;
+        sound.play(hum);
+        const int first = server.next("new");
+        ASSERT_GE(first, 0) << "the long sound did not play";
+        EXPECT_EQ(server.samples().size(), c.cached ? 1 : 0);
+        sound.play(beep);
+        // Well within the long sound's length.
+        const QDeadlineTimer cut(2000);
+        bool firstEnded = false;
+        int second = -1;
+        while (!cut.hasExpired() && (!firstEnded || second < 0)) {
+            const auto [kind, number] = server.next(int(std::max<qint64>(1, cut.remainingTime())));
+            if (kind == "remove" && number == first) firstEnded = true;
+            if (kind == "new" && number != first) second = number;
+        }
+        EXPECT_GE(second, 0) << "the newer sound did not play";
+        EXPECT_TRUE(firstEnded) << "the long sound played on under the newer one";
+    }
 }
 
 }  // namespace

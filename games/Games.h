@@ -26,7 +26,9 @@ enum class CareButton { Food, Happy, Health };
 struct CharacterPicture {
     const char* file;
     std::vector<std::function<Image&(GameForm&)>> into;
-    bool step = true;  // the loading bar grows by one step after it
+    // The loading bar grows by a step after it. Its 68 steps fill it exactly, 35 of them the
+    // seven games' pictures: a new game's pictures take false.
+    bool step = true;
 };
 
 struct Game {

@@ -27,22 +27,22 @@ constexpr int kMeterCap = 2500;
 
 // Every game's launch: stop the pet, show the title card, set the game up, play it, and let the
 // pet live again.
-void launchGame(PetFrm& pet, const Game& launch) {
-    GameForm& game = pet.app.game(launch);
-    if (launch.stopsNeeds) pet.Timer2.setEnabled(false);
+void launchGame(PetFrm& pet, const Game& game) {
+    GameForm& window = pet.app.game(game);
+    if (game.stopsNeeds) pet.Timer2.setEnabled(false);
     pet.Timer3.setEnabled(false);
     pet.Timer4.setEnabled(false);
 
     frmSplash& card = pet.app.splash();
-    card.Pic.setPicture(card.title(launch).picture());
-    card.setSize(launch.cardWidth, launch.cardHeight);
+    card.Pic.setPicture(card.title(game).picture());
+    card.setSize(game.cardWidth, game.cardHeight);
     card.Timer1.setEnabled(true);
     card.setTopmost();
     card.showModal();
 
-    game.SetUp();
-    game.setTopmost();
-    game.showModal();
+    window.SetUp();
+    window.setTopmost();
+    window.showModal();
 
     // A pet that died while the game was up stays dead.
     if (pet.dead()) return;

@@ -46,7 +46,7 @@ GameForm& Program::game(const Game& game) {
     games_.resize(all.size());
     std::unique_ptr<GameForm>& slot = games_.at(i);
     if (!slot) {
-        slot = game.make(*this);
+        slot = game.window.make(*this);
         slot->Form_Load();
     }
     return *slot;

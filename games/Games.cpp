@@ -29,7 +29,7 @@ const std::vector<const Game*>& games() {
 
 const Game& gameOf(const std::type_info& window) {
     for (const Game* game : games())
-        if (*game->window == window) return *game;
+        if (*game->window.type == window) return *game;
     qFatal("%s is the window of no game in games/", window.name());
 }
 

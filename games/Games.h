@@ -36,9 +36,11 @@ struct Game {
     // order, its bar growing with each picture, and a failed loading stops at the first file it
     // misses. The shipped games take 1 to 7.
     int place;
-    // The window, of a class derived from GameForm, and how it is made.
-    const std::type_info* window;
-    std::unique_ptr<GameForm> (*make)(Program&);
+    // Its window's class, derived from GameForm, and how one is made: windowOf<FeedFrm>().
+    struct Window {
+        const std::type_info* type;
+        std::unique_ptr<GameForm> (*make)(Program&);
+    } window;
     // The title card: the built-in picture shown on it, the left of its holder in the row of
     // holders on frmSplash, and the card's size in twips.
     const char* title;
@@ -72,10 +74,10 @@ F& Program::game() {
     return static_cast<F&>(game(gameOf<F>()));
 }
 
-// For a game's description: how its window is made, and the controls that take its pictures.
+// For a game's description: its window, and the controls that take its pictures.
 template <typename F>
-std::unique_ptr<GameForm> makeWindow(Program& app) {
-    return std::make_unique<F>(app);
+Game::Window windowOf() {
+    return {&typeid(F), [](Program& app) -> std::unique_ptr<GameForm> { return std::make_unique<F>(app); }};
 }
 template <typename F>
 std::function<Image&(GameForm&)> into(Image F::*image) {

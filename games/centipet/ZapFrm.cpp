@@ -217,8 +217,7 @@ void ZapFrm::Clos_Click() {
 extern const Game centipetGame;
 const Game centipetGame{
     .place = 6,
-    .window = &typeid(ZapFrm),
-    .make = makeWindow<ZapFrm>,
+    .window = windowOf<ZapFrm>(),
     .title = "title_centipet",
     .titleLeft = 75,
     .cardWidth = 3600,

@@ -129,8 +129,7 @@ void FlyFrm::Clos_Click() {
 extern const Game dodgeGame;
 const Game dodgeGame{
     .place = 2,
-    .window = &typeid(FlyFrm),
-    .make = makeWindow<FlyFrm>,
+    .window = windowOf<FlyFrm>(),
     .title = "title_dodge",
     .titleLeft = 450,
     .cardWidth = 3870,

@@ -33,8 +33,7 @@ FeedFrm::FeedFrm(Program& program) : GameForm(program, 3825, 3825) {
 extern const Game gobblesGame;
 const Game gobblesGame{
     .place = 1,
-    .window = &typeid(FeedFrm),
-    .make = makeWindow<FeedFrm>,
+    .window = windowOf<FeedFrm>(),
     .title = "title_gobbles",
     .titleLeft = 900,
     .cardWidth = 3855,

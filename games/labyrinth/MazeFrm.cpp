@@ -29,8 +29,7 @@ MazeFrm::MazeFrm(Program& program)
 extern const Game labyrinthGame;
 const Game labyrinthGame{
     .place = 3,
-    .window = &typeid(MazeFrm),
-    .make = makeWindow<MazeFrm>,
+    .window = windowOf<MazeFrm>(),
     .title = "title_labrynth",
     .titleLeft = 1350,
     .cardWidth = 3105,

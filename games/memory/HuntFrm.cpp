@@ -37,8 +37,7 @@ HuntFrm::HuntFrm(Program& program)
 extern const Game memoryGame;
 const Game memoryGame{
     .place = 7,
-    .window = &typeid(HuntFrm),
-    .make = makeWindow<HuntFrm>,
+    .window = windowOf<HuntFrm>(),
     .title = "title_memory",
     .titleLeft = 1800,
     .cardWidth = 4740,

@@ -39,8 +39,7 @@ void PacFrm::Clos_Click() {
 extern const Game pacpetGame;
 const Game pacpetGame{
     .place = 4,
-    .window = &typeid(PacFrm),
-    .make = makeWindow<PacFrm>,
+    .window = windowOf<PacFrm>(),
     .title = "title_pacpet",
     .titleLeft = 2250,
     .cardWidth = 3765,

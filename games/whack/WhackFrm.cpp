@@ -49,8 +49,7 @@ void WhackFrm::Clos_Click() {
 extern const Game whackGame;
 const Game whackGame{
     .place = 5,
-    .window = &typeid(WhackFrm),
-    .make = makeWindow<WhackFrm>,
+    .window = windowOf<WhackFrm>(),
     .title = "title_whack",
     .titleLeft = 2700,
     .cardWidth = 4575,

@@ -4,10 +4,13 @@
 
 #include "Program.h"
 
+#include <algorithm>
+
 #include "PetFrm.h"
 #include "dialogs/AboutPet.h"
 #include "dialogs/PrefFrm.h"
-#include "games/GameWindows.h"
+#include "games/GameForm.h"
+#include "games/Games.h"
 #include "games/Splash.h"
 #include "pets/DatDialog.h"
 #include "pets/NewName.h"
@@ -17,24 +20,7 @@ namespace nb {
 
 Program::Program(Services& s) : services(s) {}
 
-Program::~Program() {
-    // Windows owned by the main window's widget go first, the main window last.
-    prefFrm_.reset();
-    aboutPet_.reset();
-    about_.reset();
-    huntFrm_.reset();
-    flyFrm_.reset();
-    zapFrm_.reset();
-    mazeFrm_.reset();
-    whackFrm_.reset();
-    pacFrm_.reset();
-    feedFrm_.reset();
-    splash_.reset();
-    newName_.reset();
-    datDialog_.reset();
-    statusBar_.reset();
-    petFrm_.reset();
-}
+Program::~Program() = default;
 
 template <typename F>
 F& Program::get(std::unique_ptr<F>& slot) {
@@ -50,15 +36,20 @@ StatusBar& Program::statusBar() { return get(statusBar_); }
 DatDialog& Program::datDialog() { return get(datDialog_); }
 NewName& Program::newName() { return get(newName_); }
 frmSplash& Program::splash() { return get(splash_); }
-FeedFrm& Program::feedFrm() { return get(feedFrm_); }
-PacFrm& Program::pacFrm() { return get(pacFrm_); }
-WhackFrm& Program::whackFrm() { return get(whackFrm_); }
-MazeFrm& Program::mazeFrm() { return get(mazeFrm_); }
-ZapFrm& Program::zapFrm() { return get(zapFrm_); }
-FlyFrm& Program::flyFrm() { return get(flyFrm_); }
-HuntFrm& Program::huntFrm() { return get(huntFrm_); }
 frmAbout& Program::about() { return get(about_); }
 frmAboutPet& Program::aboutPet() { return get(aboutPet_); }
 PrefFrm& Program::prefFrm() { return get(prefFrm_); }
+
+GameForm& Program::game(const Game& game) {
+    const auto& all = games();
+    const size_t i = size_t(std::ranges::find(all, &game) - all.begin());
+    games_.resize(all.size());
+    std::unique_ptr<GameForm>& slot = games_.at(i);
+    if (!slot) {
+        slot = game.window.make(*this);
+        slot->Form_Load();
+    }
+    return *slot;
+}
 
 }  // namespace nb

@@ -6,6 +6,7 @@
 // Owns every window of the program. A window is made at its first use and afterwards only
 // hidden and shown, so its controls keep their values between uses.
 #include <memory>
+#include <vector>
 
 #include "app/services/Services.h"
 
@@ -16,13 +17,8 @@ class StatusBar;
 class DatDialog;
 class NewName;
 class frmSplash;
-class FeedFrm;
-class PacFrm;
-class WhackFrm;
-class MazeFrm;
-class ZapFrm;
-class FlyFrm;
-class HuntFrm;
+class GameForm;
+struct Game;
 class frmAbout;
 class frmAboutPet;
 class PrefFrm;
@@ -39,13 +35,10 @@ public:
     DatDialog& datDialog();
     NewName& newName();
     frmSplash& splash();
-    FeedFrm& feedFrm();
-    PacFrm& pacFrm();
-    WhackFrm& whackFrm();
-    MazeFrm& mazeFrm();
-    ZapFrm& zapFrm();
-    FlyFrm& flyFrm();
-    HuntFrm& huntFrm();
+    // A game's window (games/Games.h): game<FeedFrm>(), or by the game's description.
+    template <typename F>
+    F& game();
+    GameForm& game(const Game& game);
     frmAbout& about();
     frmAboutPet& aboutPet();
     PrefFrm& prefFrm();
@@ -58,18 +51,15 @@ private:
     template <typename F>
     F& get(std::unique_ptr<F>& slot);
 
+    // The windows go in the reverse of this order: those owned by the main window's widget
+    // first, the main window last.
     std::unique_ptr<PetFrm> petFrm_;
     std::unique_ptr<StatusBar> statusBar_;
     std::unique_ptr<DatDialog> datDialog_;
     std::unique_ptr<NewName> newName_;
     std::unique_ptr<frmSplash> splash_;
-    std::unique_ptr<FeedFrm> feedFrm_;
-    std::unique_ptr<PacFrm> pacFrm_;
-    std::unique_ptr<WhackFrm> whackFrm_;
-    std::unique_ptr<MazeFrm> mazeFrm_;
-    std::unique_ptr<ZapFrm> zapFrm_;
-    std::unique_ptr<FlyFrm> flyFrm_;
-    std::unique_ptr<HuntFrm> huntFrm_;
+    // In the order of games().
+    std::vector<std::unique_ptr<GameForm>> games_;
     std::unique_ptr<frmAbout> about_;
     std::unique_ptr<frmAboutPet> aboutPet_;
     std::unique_ptr<PrefFrm> prefFrm_;

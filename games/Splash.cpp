@@ -4,30 +4,38 @@
 
 #include "Splash.h"
 
+#include <cstring>
+
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/media/BuiltinArt.h"
+#include "games/Games.h"
 
 namespace nb {
 
 frmSplash::frmSplash(Program& program) : Form(program.services, &program.petFrm()), app(program) {
     setSize(5835, 4425);
-    struct Title {
-        Image& holder;
-        const char* art;
-        int left;
-    };
-    for (Title t : {Title{Centipet, "title_centipet", 75}, Title{Dodge, "title_dodge", 450},
-                    Title{Gobbles, "title_gobbles", 900}, Title{Labrynth, "title_labrynth", 1350},
-                    Title{Memory, "title_memory", 1800}, Title{Pacpet, "title_pacpet", 2250},
-                    Title{Whack, "title_whack", 2700}}) {
-        t.holder.setBounds(t.left, 3450, 315, 315);
-        t.holder.setPicture(artwork(QString::fromLatin1(t.art)));
+    // One row of holders at the foot of the card, which no resized card is tall enough to show.
+    for (const Game* game : games()) {
+        auto holder = std::make_unique<Image>(nullptr, true);
+        holder->setBounds(game->titleLeft, 3450, 315, 315);
+        holder->setPicture(artwork(QString::fromLatin1(game->title)));
+        titles_.push_back({game->title, std::move(holder)});
     }
     Pic.move(0, 0);
     Pic.on.click = [this] { Pic_Click(); };
     Timer1.setInterval(1500);
     Timer1.onTimer = [this] { Timer1_Timer(); };
+}
+
+Image& frmSplash::title(const Game& game) {
+    return title(game.title);
+}
+
+Image& frmSplash::title(const char* art) {
+    for (Title& t : titles_)
+        if (std::strcmp(t.art, art) == 0) return *t.holder;
+    qFatal("no game has the title picture %s", art);
 }
 
 void frmSplash::Form_KeyDown(int) {

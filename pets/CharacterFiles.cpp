@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include "games/Games.h"
+
 namespace nb {
 
 QStringList characterPictureReads(const QString& petExt, const QString& otherExt) {
@@ -17,14 +19,10 @@ QStringList characterPictureReads(const QString& petExt, const QString& otherExt
             names << QString::fromLatin1(letters[r]) + QString::number(k) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("egg%1").arg(i) + p;
     for (int i = 1; i <= 5; ++i) names << QStringLiteral("memory%1").arg(i) + o;
-    for (const char* n :
-         {"gobbles",    "northbig",   "southbig", "eastbig",  "westbig",    "dodge",       "block1",
-          "block2",     "block3",     "block4",   "block5",   "eastlittle", "northlittle", "southlittle",
-          "eastlittle", "westlittle", "northbig", "northbig", "southbig",   "eastbig",     "westbig",
-          "pacpet1",    "pacpet2",    "pacpet3",  "food1",    "food2",      "food3",       "food4",
-          "food5",      "food1",      "monster1", "monster1", "monster2",   "monster2",    "monster3",
-          "monster3",   "centipet",   "centipet", "boom",     "petboom",    "bullet",      "mbullet"})
-        names << QString::fromLatin1(n) + o;
+    // Then the games' pictures, each read once for every control that takes it.
+    for (const Game* game : games())
+        for (const CharacterPicture& picture : game->pictures)
+            names += QStringList(qsizetype(picture.into.size()), QString::fromLatin1(picture.file) + o);
     return names;
 }
 

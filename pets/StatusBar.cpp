@@ -15,7 +15,14 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "dialogs/AboutPet.h"
-#include "games/GameWindows.h"
+#include "games/Games.h"
+#include "games/centipet/ZapFrm.h"
+#include "games/dodge/FlyFrm.h"
+#include "games/gobbles/FeedFrm.h"
+#include "games/labyrinth/MazeFrm.h"
+#include "games/memory/HuntFrm.h"
+#include "games/pacpet/PacFrm.h"
+#include "games/whack/WhackFrm.h"
 #include "pets/DatDialog.h"
 
 namespace nb {
@@ -133,67 +140,27 @@ void StatusBar::LoadPet() {
         if (i == 1 || i == 3) AddOne();
     }
 
-    FeedFrm& feed = app.feedFrm();
-    FlyFrm& fly = app.flyFrm();
-    MazeFrm& maze = app.mazeFrm();
-    PacFrm& pac = app.pacFrm();
-    WhackFrm& whack = app.whackFrm();
-    ZapFrm& zap = app.zapFrm();
-    HuntFrm& hunt = app.huntFrm();
-
-    struct Step {
-        const char* file;
-        Image* first;
-        Image* second;
-        bool counts;
-    };
-    const Step steps[] = {
-        {"gobbles", &feed.Food, nullptr, true},
-        {"northbig", &feed.N, nullptr, true},
-        {"southbig", &feed.S, nullptr, true},
-        {"eastbig", &feed.E, nullptr, true},
-        {"westbig", &feed.W, nullptr, true},
-        {"dodge", &fly.Dragon, nullptr, true},
-        {"block1", &fly.Block(1), nullptr, true},
-        {"block2", &fly.Block(2), nullptr, true},
-        {"block3", &fly.Block(3), nullptr, true},
-        {"block4", &fly.Block(4), nullptr, true},
-        {"block5", &fly.Block(5), nullptr, true},
-        {"eastlittle", &maze.Pet, nullptr, true},
-        {"northlittle", &maze.N, nullptr, true},
-        {"southlittle", &maze.S, nullptr, true},
-        {"eastlittle", &maze.E, nullptr, true},
-        {"westlittle", &maze.W, nullptr, true},
-        {"northbig", &pac.Pet, nullptr, true},
-        {"northbig", &pac.N, nullptr, true},
-        {"southbig", &pac.S, nullptr, true},
-        {"eastbig", &pac.E, nullptr, true},
-        {"westbig", &pac.W, nullptr, true},
-        {"pacpet1", &pac.Food(0), nullptr, true},
-        {"pacpet2", &pac.Food(1), nullptr, true},
-        {"pacpet3", &pac.Food(2), nullptr, true},
-        {"food1", &whack.Pop(0), nullptr, true},
-        {"food2", &whack.Pop(1), nullptr, true},
-        {"food3", &whack.Pop(2), nullptr, true},
-        {"food4", &whack.Pop(3), nullptr, true},
-        {"food5", &whack.Pop(4), nullptr, true},
-        {"food1", &whack.Pop(5), nullptr, true},
-        {"monster1", &zap.Monster(0), &zap.Retrieve(0), true},
-        {"monster2", &zap.Monster(1), &zap.Retrieve(1), true},
-        {"monster3", &zap.Monster(2), &zap.Retrieve(2), true},
-        {"centipet", &zap.Pet, &zap.Retrieve(3), true},
-        {"boom", &zap.Boom, nullptr, true},
-        {"petboom", &zap.PetBoom, nullptr, false},
-        {"bullet", &zap.Bullet, nullptr, false},
-        {"mbullet", &zap.MBullet, nullptr, false},
-    };
-    for (const Step& s : steps) {
-        const QString name = QString::fromLatin1(s.file) + other;
-        // A row that names two controls reads the file once for each.
-        if (!loadInto(*s.first, name)) return fail();
-        if (s.second && !loadInto(*s.second, name)) return fail();
-        if (s.counts) AddOne();
+    // Every game window is made now if it was not yet, then takes its pictures, game by game.
+    for (const Game* game : games()) app.game(*game);
+    for (const Game* game : games()) {
+        GameForm& window = app.game(*game);
+        for (const CharacterPicture& p : game->pictures) {
+            const QString name = QString::fromLatin1(p.file) + other;
+            // A picture that goes into two controls is read once for each.
+            for (const auto& control : p.into)
+                if (!loadInto(control(window), name)) return fail();
+            if (p.step) AddOne();
+        }
     }
+
+    // The character's colours are named after the games they go to.
+    FeedFrm& feed = app.game<FeedFrm>();
+    FlyFrm& fly = app.game<FlyFrm>();
+    MazeFrm& maze = app.game<MazeFrm>();
+    PacFrm& pac = app.game<PacFrm>();
+    WhackFrm& whack = app.game<WhackFrm>();
+    ZapFrm& zap = app.game<ZapFrm>();
+    HuntFrm& hunt = app.game<HuntFrm>();
 
     struct Colour {
         const QString& text;

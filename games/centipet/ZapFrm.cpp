@@ -11,6 +11,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -211,5 +212,30 @@ void ZapFrm::Clos_Click() {
     for (int i = 0; i <= 2; ++i) MonsterTimer(i).setEnabled(false);
     hide();
 }
+
+// What sets Centipet apart from the other games.
+extern const Game centipetGame;
+const Game centipetGame{
+    .place = 6,
+    .window = windowOf<ZapFrm>(),
+    .title = "title_centipet",
+    .titleLeft = 75,
+    .cardWidth = 3600,
+    .cardHeight = 1995,
+    .stopsNeeds = false,
+    .drawnBy = {{CareButton::Happy, 2}, {CareButton::Health, 2}},
+    .pictures =
+        {
+            // Retrieve keeps the monsters and the pet a second time, to put them back after a blast.
+            {"monster1", {into(&ZapFrm::Monster, 0), into(&ZapFrm::Retrieve, 0)}},
+            {"monster2", {into(&ZapFrm::Monster, 1), into(&ZapFrm::Retrieve, 1)}},
+            {"monster3", {into(&ZapFrm::Monster, 2), into(&ZapFrm::Retrieve, 2)}},
+            {"centipet", {into(&ZapFrm::Pet), into(&ZapFrm::Retrieve, 3)}},
+            {"boom", {into(&ZapFrm::Boom)}},
+            {"petboom", {into(&ZapFrm::PetBoom)}, false},
+            {"bullet", {into(&ZapFrm::Bullet)}, false},
+            {"mbullet", {into(&ZapFrm::MBullet)}, false},
+        },
+};
 
 }  // namespace nb

@@ -28,7 +28,7 @@ public:
     void Timer3_Timer();
     void MonsterTimer_Timer(int index);
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure between the title card and the game
+    void SetUp() override;
 
 private:
     bool exploding(int monster) const;

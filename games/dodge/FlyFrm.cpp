@@ -12,6 +12,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/system/Numbers.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -113,11 +114,37 @@ void FlyFrm::resetField() {
     Dragon.setTag(QString());
 }
 
+long long FlyFrm::reward() const {
+    return 500LL * (ival(Timer1.tag()) / 100);
+}
+
 void FlyFrm::Clos_Click() {
     Timer1.setEnabled(false);
     SetCompletion(QStringLiteral("0"));
     resetField();
     hide();
 }
+
+// What sets Dodge apart from the other games.
+extern const Game dodgeGame;
+const Game dodgeGame{
+    .place = 2,
+    .window = windowOf<FlyFrm>(),
+    .title = "title_dodge",
+    .titleLeft = 450,
+    .cardWidth = 3870,
+    .cardHeight = 1455,
+    .stopsNeeds = false,
+    .drawnBy = {{CareButton::Happy, 0}, {CareButton::Health, 1}},
+    .pictures =
+        {
+            {"dodge", {into(&FlyFrm::Dragon)}},
+            {"block1", {into(&FlyFrm::Block, 1)}},
+            {"block2", {into(&FlyFrm::Block, 2)}},
+            {"block3", {into(&FlyFrm::Block, 3)}},
+            {"block4", {into(&FlyFrm::Block, 4)}},
+            {"block5", {into(&FlyFrm::Block, 5)}},
+        },
+};
 
 }  // namespace nb

@@ -21,7 +21,9 @@ public:
     void Clicks_MouseUp(int button, int x, int y);
     void Timer1_Timer();
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure between the title card and the game
+    void SetUp() override;
+    // 500 for every whole 100 ticks the pet lasted: the score, which Timer1's tag counts.
+    long long reward() const override;
 
 private:
     void resetField();

@@ -6,6 +6,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -27,5 +28,26 @@ FeedFrm::FeedFrm(Program& program) : GameForm(program, 3825, 3825) {
     Label1.setFont(kScoreFont);
     setUpClose(3130, 0);
 }
+
+// What sets Gobbles apart from the other games.
+extern const Game gobblesGame;
+const Game gobblesGame{
+    .place = 1,
+    .window = windowOf<FeedFrm>(),
+    .title = "title_gobbles",
+    .titleLeft = 900,
+    .cardWidth = 3855,
+    .cardHeight = 2730,
+    .stopsNeeds = false,
+    .drawnBy = {{CareButton::Food, 2}},
+    .pictures =
+        {
+            {"gobbles", {into(&FeedFrm::Food)}},
+            {"northbig", {into(&FeedFrm::N)}},
+            {"southbig", {into(&FeedFrm::S)}},
+            {"eastbig", {into(&FeedFrm::E)}},
+            {"westbig", {into(&FeedFrm::W)}},
+        },
+};
 
 }  // namespace nb

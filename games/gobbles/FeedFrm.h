@@ -20,7 +20,7 @@ public:
     void Form_KeyDown(int key) override;
     void Timer1_Timer();
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure
+    void SetUp() override;
 };
 
 }  // namespace nb

@@ -6,6 +6,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -23,5 +24,26 @@ MazeFrm::MazeFrm(Program& program)
     Pet.setBounds(0, 0, 315, 315);
     setUpClose(2625, 2625);
 }
+
+// What sets Labyrinth apart from the other games.
+extern const Game labyrinthGame;
+const Game labyrinthGame{
+    .place = 3,
+    .window = windowOf<MazeFrm>(),
+    .title = "title_labrynth",
+    .titleLeft = 1350,
+    .cardWidth = 3105,
+    .cardHeight = 2175,
+    .stopsNeeds = false,
+    .drawnBy = {{CareButton::Health, 0}},
+    .pictures =
+        {
+            {"eastlittle", {into(&MazeFrm::Pet)}},
+            {"northlittle", {into(&MazeFrm::N)}},
+            {"southlittle", {into(&MazeFrm::S)}},
+            {"eastlittle", {into(&MazeFrm::E)}},
+            {"westlittle", {into(&MazeFrm::W)}},
+        },
+};
 
 }  // namespace nb

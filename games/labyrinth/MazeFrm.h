@@ -17,7 +17,7 @@ public:
 
     void Form_KeyDown(int key) override;
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure between the title card and the game
+    void SetUp() override;
     void RandMaze();
     void Setups(const QString& v, const QString& h);
 };

@@ -7,6 +7,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/media/BuiltinArt.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -31,5 +32,20 @@ HuntFrm::HuntFrm(Program& program)
     TmrDelay.onTimer = [this] { TmrDelay_Timer(); };
     setUpClose(3405, 0);
 }
+
+// What sets Memory apart from the other games.
+extern const Game memoryGame;
+const Game memoryGame{
+    .place = 7,
+    .window = windowOf<HuntFrm>(),
+    .title = "title_memory",
+    .titleLeft = 1800,
+    .cardWidth = 4740,
+    .cardHeight = 1890,
+    .stopsNeeds = false,
+    .drawnBy = {{CareButton::Happy, 1}},
+    // Its cards show the main window's Foo pictures: it takes none of its own.
+    .pictures = {},
+};
 
 }  // namespace nb

@@ -20,7 +20,7 @@ public:
     void TmrDelay_Timer();
     void UnEnable(bool off);
     void Clos_Click() override;
-    void SetUp();  // the deal, run by the launch procedure between the title card and the game
+    void SetUp() override;  // the deal
 };
 
 }  // namespace nb

@@ -6,7 +6,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/system/Numbers.h"
-#include "games/GameWindows.h"
+#include "games/memory/HuntFrm.h"
 
 namespace nb {
 

@@ -6,6 +6,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -33,5 +34,29 @@ void PacFrm::Clos_Click() {
     SetCompletion(QStringLiteral("0"));
     hide();
 }
+
+// What sets Pacpet apart from the other games.
+extern const Game pacpetGame;
+const Game pacpetGame{
+    .place = 4,
+    .window = windowOf<PacFrm>(),
+    .title = "title_pacpet",
+    .titleLeft = 2250,
+    .cardWidth = 3765,
+    .cardHeight = 1560,
+    .stopsNeeds = true,
+    .drawnBy = {{CareButton::Food, 1}},
+    .pictures =
+        {
+            {"northbig", {into(&PacFrm::Pet)}},
+            {"northbig", {into(&PacFrm::N)}},
+            {"southbig", {into(&PacFrm::S)}},
+            {"eastbig", {into(&PacFrm::E)}},
+            {"westbig", {into(&PacFrm::W)}},
+            {"pacpet1", {into(&PacFrm::Food, 0)}},
+            {"pacpet2", {into(&PacFrm::Food, 1)}},
+            {"pacpet3", {into(&PacFrm::Food, 2)}},
+        },
+};
 
 }  // namespace nb

@@ -6,7 +6,7 @@
 // food that jump about the field; eating all three feeds it.
 #include "app/PetFrm.h"
 #include "app/Program.h"
-#include "games/GameWindows.h"
+#include "games/pacpet/PacFrm.h"
 
 namespace nb {
 

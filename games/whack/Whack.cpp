@@ -7,7 +7,7 @@
 #include "app/PetFrm.h"
 #include "app/Program.h"
 #include "app/system/Numbers.h"
-#include "games/GameWindows.h"
+#include "games/whack/WhackFrm.h"
 
 namespace nb {
 

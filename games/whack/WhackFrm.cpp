@@ -6,6 +6,7 @@
 
 #include "app/PetFrm.h"
 #include "app/Program.h"
+#include "games/Games.h"
 
 namespace nb {
 
@@ -43,5 +44,27 @@ void WhackFrm::Clos_Click() {
     Label1.setCaption(QStringLiteral("0"));
     hide();
 }
+
+// What sets Whack apart from the other games.
+extern const Game whackGame;
+const Game whackGame{
+    .place = 5,
+    .window = windowOf<WhackFrm>(),
+    .title = "title_whack",
+    .titleLeft = 2700,
+    .cardWidth = 4575,
+    .cardHeight = 855,
+    .stopsNeeds = true,
+    .drawnBy = {{CareButton::Food, 0}},
+    .pictures =
+        {
+            {"food1", {into(&WhackFrm::Pop, 0)}},
+            {"food2", {into(&WhackFrm::Pop, 1)}},
+            {"food3", {into(&WhackFrm::Pop, 2)}},
+            {"food4", {into(&WhackFrm::Pop, 3)}},
+            {"food5", {into(&WhackFrm::Pop, 4)}},
+            {"food1", {into(&WhackFrm::Pop, 5)}},
+        },
+};
 
 }  // namespace nb

@@ -23,7 +23,7 @@ public:
     // One handler for the six pieces: any piece that is hit counts the same.
     void Pop_MouseDown(int index, int button, int x, int y);
     void Clos_Click() override;
-    void SetUp();  // run by the launch procedure between the title card and the game
+    void SetUp() override;
 
 private:
     void HideAll();

@@ -11,11 +11,13 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <vector>
 
 #include "app/PetFrm.h"
 #include "dialogs/AboutPet.h"
 #include "dialogs/PrefFrm.h"
-#include "games/GameWindows.h"
+#include "games/GameForm.h"
+#include "games/Games.h"
 #include "games/Splash.h"
 #include "pets/DatDialog.h"
 #include "pets/NewName.h"
@@ -49,21 +51,17 @@ TEST(Keyboard, EveryWindowTakesItAtEveryShowing) {
         Form& form;
         QWidget* keyboard;  // where the keys go: a control, or the window itself
     };
-    const Window windows[] = {
+    std::vector<Window> windows = {
         {"chooser", app.datDialog(), app.datDialog().Dir1.widget()},
         {"name", app.newName(), app.newName().Nam.widget()},
         {"preferences", app.prefFrm(), app.prefFrm().widget()},
         {"title card", app.splash(), app.splash().widget()},
-        {"Gobbles", app.feedFrm(), app.feedFrm().widget()},
-        {"Pacpet", app.pacFrm(), app.pacFrm().widget()},
-        {"Whack", app.whackFrm(), app.whackFrm().widget()},
-        {"Labyrinth", app.mazeFrm(), app.mazeFrm().widget()},
-        {"Centipet", app.zapFrm(), app.zapFrm().widget()},
-        {"Dodge", app.flyFrm(), app.flyFrm().widget()},
-        {"Memory", app.huntFrm(), app.huntFrm().widget()},
-        {"About", app.about(), app.about().widget()},
-        {"About Pet", app.aboutPet(), app.aboutPet().widget()},
     };
+    ASSERT_GE(games().size(), 7u);
+    for (const Game* game : games())
+        windows.push_back({game->title, app.game(*game), app.game(*game).widget()});
+    windows.push_back({"About", app.about(), app.about().widget()});
+    windows.push_back({"About Pet", app.aboutPet(), app.aboutPet().widget()});
     for (const Window& w : windows) {
         for (int showing = 1; showing <= 3; ++showing) {
             SCOPED_TRACE(testing::Message() << w.name << ", showing " << showing);

@@ -10,7 +10,8 @@
 #include <QWidget>
 
 #include "app/PetFrm.h"
-#include "games/GameWindows.h"
+#include "games/Games.h"
+#include "games/centipet/ZapFrm.h"
 #include "support/FakeServices.h"
 
 namespace nb::test {
@@ -259,7 +260,7 @@ TEST(MainWindow, DisabledPictureButtonsAreFadedButKeepTheirPictures) {
     EXPECT_EQ(p.Food.picture(), p.foodn.picture());
 
     // A game's disabled pictures are drawn as they are.
-    ZapFrm& zap = f.program->zapFrm();
+    ZapFrm& zap = f.program->game<ZapFrm>();
     Image& monster = zap.Monster(0);
     monster.setPicture(p.foodn.picture());
     auto shot = [&] {

@@ -5,7 +5,9 @@
 // The windows are laid out around these pictures pixel for pixel, and they are loaded by name from
 // the resources compiled into the program. A renamed SVG, a wrong size in the build table or a
 // picture that renders as nothing (a broken reference, an unsupported SVG feature) shows up here.
+#include <QDir>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -39,13 +41,6 @@ const Art kArt[] = {
     {"clock", 27, 25},
     {"icon", 64, 64},          {"icon256", 256, 256},
     {"gameXUp", 24, 24},       {"gameXDown", 24, 24},
-    {"title_gobbles", 250, 171},
-    {"title_pacpet", 246, 100},
-    {"title_whack", 300, 54},
-    {"title_labrynth", 200, 139},
-    {"title_centipet", 240, 133},
-    {"title_dodge", 249, 90},
-    {"title_memory", 310, 118},
     {"cardUp", 79, 79},        {"cardDown", 79, 79},
 };
 
@@ -80,23 +75,42 @@ Loaded load(const Art &art)
 
 class ArtworkTest : public testing::TestWithParam<Art> {};
 
-TEST_P(ArtworkTest, IsCompiledInAtItsLayoutSizeAndShowsSomething)
+void expectShowsSomething(const Loaded &loaded, QSize size)
 {
-    const Art art = GetParam();
-    const Loaded loaded = load(art);
-    ASSERT_FALSE(loaded.image.isNull()) << ":/art/" << art.name << ".png is not in the resources";
-    EXPECT_EQ(loaded.image.width(), art.width);
-    EXPECT_EQ(loaded.image.height(), art.height);
+    ASSERT_FALSE(loaded.image.isNull()) << "the picture is not in the resources";
+    EXPECT_EQ(loaded.image.size(), size);
     // Lettering on a transparent title card covers under a third of its box; an eighth still
     // catches a render that came out as a speck or nothing at all.
-    const int area = art.width * art.height;
+    const int area = size.width() * size.height();
     EXPECT_GE(loaded.visible * 8, area) << "only " << loaded.visible << " of " << area << " pixels are visible";
     // Every picture is shaded and outlined; a handful of solid colours at most means the gradients
     // or most of the shapes were dropped.
     EXPECT_GE(loaded.shades, 8) << "only " << loaded.shades << " solid colours: flat or mostly missing";
 }
 
+TEST_P(ArtworkTest, IsCompiledInAtItsLayoutSizeAndShowsSomething)
+{
+    const Art art = GetParam();
+    SCOPED_TRACE(art.name);
+    expectShowsSomething(load(art), QSize(art.width, art.height));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllPictures, ArtworkTest, testing::ValuesIn(kArt),
                          [](const testing::TestParamInfo<Art> &info) { return std::string(info.param.name); });
+
+// The build draws every title_<name>.svg there is at the size its <svg> element gives, which each
+// game's test checks on its title card.
+TEST(TitlePictures, EachIsDrawnAtItsOwnSizeAndShowsSomething)
+{
+    const QStringList titles = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("title_*.png")});
+    EXPECT_GE(titles.size(), 7);
+    for (const QString &file : titles) {
+        const QByteArray name = file.chopped(4).toLatin1();
+        SCOPED_TRACE(name.constData());
+        const QSize own = QSvgRenderer(nb::artworkPath(QString::fromLatin1(name), "svg")).defaultSize();
+        ASSERT_FALSE(own.isEmpty());
+        expectShowsSomething(load({name.constData(), own.width(), own.height()}), own);
+    }
+}
 
 } // namespace

@@ -14,7 +14,8 @@
 #include <array>
 
 #include "app/PetFrm.h"
-#include "games/GameWindows.h"
+#include "games/GameForm.h"
+#include "games/Games.h"
 #include "games/Splash.h"
 #include "support/FakeServices.h"
 #include "support/LivingPet.h"

@@ -9,79 +9,54 @@
 #include <functional>
 
 #include "GrownPet.h"
+#include "games/centipet/ZapFrm.h"
+#include "games/dodge/FlyFrm.h"
+#include "games/gobbles/FeedFrm.h"
+#include "games/labyrinth/MazeFrm.h"
+#include "games/memory/HuntFrm.h"
+#include "games/pacpet/PacFrm.h"
+#include "games/whack/WhackFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
 using Button = void (PetFrm::*)();
-using GameOf = std::function<GameForm&(Program&)>;
-using TitleOf = std::function<Image&(frmSplash&)>;
 
-struct ChoiceCase {
+struct LaunchCase {
     const char* name;
-    Button click;
-    bool fromZero;
-    int n;
-    GameOf game;
-    TitleOf title;
-    int titleWidth, titleHeight;  // pixels
-    int cardWidth, cardHeight;
-    bool needsRunDuringGame;
+    Button launch;
+    std::function<Image&(frmSplash&)> title;
+    const Game& (*game)();
 };
 
-const GameOf feed = [](Program& p) -> GameForm& { return p.feedFrm(); };
-const GameOf pac = [](Program& p) -> GameForm& { return p.pacFrm(); };
-const GameOf whack = [](Program& p) -> GameForm& { return p.whackFrm(); };
-const GameOf maze = [](Program& p) -> GameForm& { return p.mazeFrm(); };
-const GameOf zap = [](Program& p) -> GameForm& { return p.zapFrm(); };
-const GameOf fly = [](Program& p) -> GameForm& { return p.flyFrm(); };
-const GameOf hunt = [](Program& p) -> GameForm& { return p.huntFrm(); };
-
-TEST(CareAction, EachDrawRunsExactlyOneGameBehindItsTitleCard) {
-    const ChoiceCase cases[] = {
-        {"Food 180", &PetFrm::Food_Click, false, 180, whack, &frmSplash::Whack, 300, 54, 4575, 855, false},
-        {"Food 1", &PetFrm::Food_Click, false, 1, pac, &frmSplash::Pacpet, 246, 100, 3765, 1560, false},
-        {"Food 2", &PetFrm::Food_Click, false, 2, feed, &frmSplash::Gobbles, 250, 171, 3855, 2730, true},
-        {"Happy 0", &PetFrm::Happy_Click, true, 0, fly, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
-        {"Happy 1", &PetFrm::Happy_Click, true, 1, hunt, &frmSplash::Memory, 310, 118, 4740, 1890, true},
-        {"Happy 179", &PetFrm::Happy_Click, true, 179, zap, &frmSplash::Centipet, 240, 133, 3600, 1995, true},
-        {"Health 3", &PetFrm::Health_Click, false, 3, maze, &frmSplash::Labrynth, 200, 139, 3105, 2175, true},
-        {"Health 4", &PetFrm::Health_Click, false, 4, fly, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
-        {"Health 179", &PetFrm::Health_Click, false, 179, zap, &frmSplash::Centipet, 240, 133, 3600, 1995,
-         true},
+TEST(CareAction, EachLaunchProcedurePlaysItsGameBehindItsTitleCard) {
+    // How the care buttons draw each game, and what its card is, each game's test checks.
+    const LaunchCase cases[] = {
+        {"Gobbles", &PetFrm::Gobbles, &frmSplash::Gobbles, gameOf<FeedFrm>},
+        {"Pacpet", &PetFrm::Pacpet, &frmSplash::Pacpet, gameOf<PacFrm>},
+        {"Whack", &PetFrm::Whack, &frmSplash::Whack, gameOf<WhackFrm>},
+        {"Maze", &PetFrm::Maze, &frmSplash::Labrynth, gameOf<MazeFrm>},
+        {"Centipet", &PetFrm::Centipet, &frmSplash::Centipet, gameOf<ZapFrm>},
+        {"Fly", &PetFrm::Fly, &frmSplash::Dodge, gameOf<FlyFrm>},
+        {"Memory", &PetFrm::Memory, &frmSplash::Memory, gameOf<HuntFrm>},
     };
-    for (const ChoiceCase& c : cases) {
+    for (const LaunchCase& c : cases) {
         SCOPED_TRACE(c.name);
         GrownPet f;
         ASSERT_TRUE(f.loaded);
-        Program& app = *f.program;
-        frmSplash& card = app.splash();
-        GameForm& expected = c.game(app);
-        f.random.push({GrownPet::drawFor(c.n, c.fromZero)});
+        frmSplash& card = f.program->splash();
         f.random.fallback = 0.5;  // whatever the game's own set-up draws
         f.modal.push([&](Form&) {
-            // The care action reseeded once before its draw; the game may reseed for its own.
-            EXPECT_EQ(f.random.reseeds, 1);
             EXPECT_EQ(card.Pic.picture(), c.title(card).picture());
-            // The picture keeps its own size on the card.
-            EXPECT_EQ(card.Pic.width(), c.titleWidth * 15);
-            EXPECT_EQ(card.Pic.height(), c.titleHeight * 15);
-            EXPECT_EQ(card.width(), c.cardWidth);
-            EXPECT_EQ(card.height(), c.cardHeight);
-            EXPECT_TRUE(card.Timer1.enabled());
             card.Timer1_Timer();
         });
-        f.modal.push([&](Form& game) {
-            EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, c.needsRunDuringGame, false, false}));
-            game.hide();
-        });
+        f.modal.push([](Form& game) { game.hide(); });
         f.modal.shown.clear();  // the loading window
-        (f.pet().*c.click)();
+        (f.pet().*c.launch)();
         ASSERT_EQ(f.modal.shown.size(), 2u);
         EXPECT_EQ(f.modal.shown[0], &card);
-        EXPECT_EQ(f.modal.shown[1], &expected);
-        EXPECT_EQ(f.timers(), (std::array<bool, 4>{true, true, true, true}));
+        EXPECT_EQ(f.modal.shown[1], &f.program->game(c.game()));
     }
 }
 
@@ -123,7 +98,7 @@ TEST(CareAction, RewardsFollowTheCompletionFlagTheDodgeScoreAndTheCap) {
         meter.setHeight(c.meterBefore);
         f.random.fallback = 0.5;  // whatever the game's own set-up draws
         playFromButton<GameForm>(f, c.click, {GrownPet::drawFor(c.n, c.fromZero)}, [&](GameForm& game) {
-            if (c.dodgeScore) f.program->flyFrm().Timer1.setTag(QString::fromLatin1(c.dodgeScore));
+            if (c.dodgeScore) f.program->game<FlyFrm>().Timer1.setTag(QString::fromLatin1(c.dodgeScore));
             if (c.outcome == Outcome::Closed)
                 game.Clos_Click();
             else
@@ -269,27 +244,31 @@ TEST(TitleCard, EndsOnItsTickAKeyOrAClickOnThePicture) {
     }
 }
 
-struct FrameCase {
-    const char* name;
-    GameOf game;
-    int width, height, closLeft, closTop;
-};
+TEST(TitleCard, KeepsTheTitlesInARowBelowWhatTheCardShows) {
+    Fixture f;
+    frmSplash& card = f.program->splash();
+    const std::pair<std::function<Image&(frmSplash&)>, int> holders[] = {
+        {&frmSplash::Centipet, 75},   {&frmSplash::Dodge, 450},   {&frmSplash::Gobbles, 900},
+        {&frmSplash::Labrynth, 1350}, {&frmSplash::Memory, 1800}, {&frmSplash::Pacpet, 2250},
+        {&frmSplash::Whack, 2700},
+    };
+    for (const auto& [holder, left] : holders) {
+        SCOPED_TRACE(left);
+        const Image& h = holder(card);
+        EXPECT_EQ(std::make_tuple(h.left(), h.top(), h.width(), h.height()),
+                  std::make_tuple(left, 3450, 315, 315));
+        EXPECT_FALSE(h.picture().isNull());
+    }
+}
 
 TEST(GameFrame, LayoutCloseButtonAndRefusalToClose) {
-    const FrameCase cases[] = {
-        {"FeedFrm", feed, 3825, 3825, 3130, 0},   {"PacFrm", pac, 3390, 3390, 3030, 0},
-        {"WhackFrm", whack, 4065, 2640, 3700, 0}, {"MazeFrm", maze, 2985, 2985, 2625, 2625},
-        {"ZapFrm", zap, 3405, 5115, 3040, 0},     {"FlyFrm", fly, 3240, 4890, 2880, 0},
-        {"HuntFrm", hunt, 3765, 3765, 3405, 0},
-    };
+    // Each game's window size and close button's place, its own test checks.
+    ASSERT_GE(games().size(), 7u);
     // Before any character is loaded.
     Fixture f;
-    for (const FrameCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameForm& g = c.game(*f.program);
-        EXPECT_EQ(std::make_pair(g.width(), g.height()), std::make_pair(c.width, c.height));
-        EXPECT_EQ(g.Clos.left(), c.closLeft);
-        EXPECT_EQ(g.Clos.top(), c.closTop);
+    for (const Game* game : games()) {
+        SCOPED_TRACE(game->title);
+        GameForm& g = f.program->game(*game);
         EXPECT_EQ(std::make_pair(g.Clos.width(), g.Clos.height()), std::make_pair(360, 360));
         EXPECT_EQ(g.backColor(), QColor(Qt::white));
         ASSERT_FALSE(g.XUp.picture().isNull());
@@ -326,7 +305,7 @@ TEST(GameFrame, CentipetCloseButtonPutsShotsBackOnlyWhenTheyAreInFlight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bullet << " " << c.mbullet);
         Fixture f;
-        ZapFrm& z = f.program->zapFrm();
+        ZapFrm& z = f.program->game<ZapFrm>();
         z.Bullet.setTop(c.bullet);
         z.MBullet.setTop(c.mbullet);
         z.Monster(1).setVisible(false);

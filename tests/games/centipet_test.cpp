@@ -2,16 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/centipet/ZapFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
+TEST(Centipet, DrawnByItsCareButtonsBehindItsTitleCard) {
+    const DrawCase cases[] = {
+        {"Happy 179", &PetFrm::Happy_Click, true, 179, &frmSplash::Centipet, 240, 133, 3600, 1995, true},
+        {"Health 179", &PetFrm::Health_Click, false, 179, &frmSplash::Centipet, 240, 133, 3600, 1995, true},
+    };
+    for (const DrawCase& c : cases) expectDrawnBehindItsTitleCard<ZapFrm>(c);
+}
+
+TEST(Centipet, WindowSizeAndClosePlace) {
+    expectFramePlace<ZapFrm>({3405, 5115, 3040, 0});
+}
+
 // A Centipet game on a loaded character, driven through its handlers. `quiet()` lays out a
 // field where nothing touches anything and no monster is near a wall.
 struct ZapGame : GrownPet {
-    ZapGame() : g(program->zapFrm()) {}
+    ZapGame() : g(program->game<ZapFrm>()) {}
     void quiet() {
         const int at[3][2] = {{200, 0}, {1500, 390}, {2600, 780}};
         const char* dir[3] = {"Right", "Left", "Right"};
@@ -412,7 +426,7 @@ TEST(Centipet, ShootingTheLastMonsterWinsAtTheNextTickAndIsRewarded) {
             ++ticksAfterLast;
         }
     });
-    ZapFrm& g = f.program->zapFrm();
+    ZapFrm& g = f.program->game<ZapFrm>();
     EXPECT_EQ(ticksAfterLast, 1);
     EXPECT_FALSE(g.visible());
     for (int i = 0; i <= 2; ++i) {
@@ -442,7 +456,7 @@ TEST(Centipet, CloseButtonAbandonsAndEverythingCarriesOverToTheNextGame) {
         g.Timer3.setEnabled(true);
         g.Clos.on.click();
     });
-    ZapFrm& g = f.program->zapFrm();
+    ZapFrm& g = f.program->game<ZapFrm>();
     EXPECT_FALSE(g.visible());
     EXPECT_EQ(f.pet().Clos.tag(), QStringLiteral("0"));
     EXPECT_EQ(f.pet().Joy.height(), 990);

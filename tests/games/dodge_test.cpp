@@ -2,15 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/dodge/FlyFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
+TEST(Dodge, DrawnByItsCareButtonsBehindItsTitleCard) {
+    const DrawCase cases[] = {
+        {"Happy 0", &PetFrm::Happy_Click, true, 0, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
+        {"Health 4", &PetFrm::Health_Click, false, 4, &frmSplash::Dodge, 249, 90, 3870, 1455, true},
+    };
+    for (const DrawCase& c : cases) expectDrawnBehindItsTitleCard<FlyFrm>(c);
+}
+
+TEST(Dodge, WindowSizeAndClosePlace) {
+    expectFramePlace<FlyFrm>({3240, 4890, 2880, 0});
+}
+
 // A Dodge game on a loaded character, driven through its handlers.
 struct DodgeGame : GrownPet {
-    DodgeGame() : g(program->flyFrm()) {}
+    DodgeGame() : g(program->game<FlyFrm>()) {}
     // Every block parked in the first column, the creature standing still at `left`.
     void clearField(int dragonLeft) {
         for (int i = 1; i <= 5; ++i) g.Block(i).move(0, -765);
@@ -276,7 +290,7 @@ TEST(Dodge, TheHappyButtonPlaysUntilTheCrashAndPaysForEveryHundredTicks) {
             ++ticks;
         }
     });
-    FlyFrm& g = f.program->flyFrm();
+    FlyFrm& g = f.program->game<FlyFrm>();
     EXPECT_EQ(ticks, 252);
     EXPECT_FALSE(g.visible());
     EXPECT_EQ(g.Timer1.tag(), QStringLiteral("252"));

@@ -2,15 +2,26 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/gobbles/FeedFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
+TEST(Gobbles, DrawnByItsCareButtonBehindItsTitleCard) {
+    expectDrawnBehindItsTitleCard<FeedFrm>(
+        {"Food 2", &PetFrm::Food_Click, false, 2, &frmSplash::Gobbles, 250, 171, 3855, 2730, true});
+}
+
+TEST(Gobbles, WindowSizeAndClosePlace) {
+    expectFramePlace<FeedFrm>({3825, 3825, 3130, 0});
+}
+
 // A Gobbles game set up as its launch does, played by calling its handlers.
 struct GobblesGame : GrownPet {
-    GobblesGame() : g(program->feedFrm()) { g.SetUp(); }
+    GobblesGame() : g(program->game<FeedFrm>()) { g.SetUp(); }
     void foodAt(int left, int top, bool visible = true) {
         g.Food.move(left, top);
         g.Food.setVisible(visible);
@@ -188,7 +199,7 @@ TEST(Gobbles, FifthBiteEndsTheGameInItsTickAndIsRewarded) {
             ++ticks;
         }
     });
-    FeedFrm& g = f.program->feedFrm();
+    FeedFrm& g = f.program->game<FeedFrm>();
     EXPECT_EQ(ticks, 6);  // one to lay the first piece, five bites
     EXPECT_EQ(g.Label1.caption(), QStringLiteral("5"));
     EXPECT_FALSE(g.Timer1.enabled());
@@ -212,7 +223,7 @@ TEST(Gobbles, FifthBiteOffTheFieldStillWinsButLeavesScoreZero) {
         f.random.push({0.5, 0.5});
         g.Timer1_Timer();  // steps 200 to 3200: a bite, and off the field
     });
-    FeedFrm& g = f.program->feedFrm();
+    FeedFrm& g = f.program->game<FeedFrm>();
     PetFrm& p = f.pet();
     EXPECT_FALSE(g.visible());
     EXPECT_EQ(f.sound.played,
@@ -227,7 +238,7 @@ TEST(Gobbles, FifthBiteOffTheFieldStillWinsButLeavesScoreZero) {
 TEST(Gobbles, SetUpStartsFromTheCornerAndKeepsTheFood) {
     FedFromTheButton f;
     ASSERT_TRUE(f.loaded);
-    FeedFrm& g = f.program->feedFrm();
+    FeedFrm& g = f.program->game<FeedFrm>();
     g.Pet.move(2000, 900);
     g.Pet.setTag(QStringLiteral("Up"));
     g.Pet.setPicture(g.N.picture());

@@ -5,17 +5,28 @@
 #include <deque>
 #include <optional>
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/labyrinth/MazeFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
 
+TEST(Labyrinth, DrawnByItsCareButtonBehindItsTitleCard) {
+    expectDrawnBehindItsTitleCard<MazeFrm>(
+        {"Health 3", &PetFrm::Health_Click, false, 3, &frmSplash::Labrynth, 200, 139, 3105, 2175, true});
+}
+
+TEST(Labyrinth, WindowSizeAndClosePlace) {
+    expectFramePlace<MazeFrm>({2985, 2985, 2625, 2625});
+}
+
 constexpr int kLeft = Qt::Key_Left, kUp = Qt::Key_Up, kRight = Qt::Key_Right, kDown = Qt::Key_Down;
 
 // A Labyrinth game set up as its launch does, with the layout drawn by a scripted number.
 struct MazeGame : GrownPet {
-    explicit MazeGame(double draw = 0.0) : g(program->mazeFrm()) {
+    explicit MazeGame(double draw = 0.0) : g(program->game<MazeFrm>()) {
         random.push({draw});
         g.SetUp();
     }
@@ -197,7 +208,7 @@ TEST(Labyrinth, StandingInTheGoalAfterAnyKeyEndsTheGameAndIsRewarded) {
             EXPECT_EQ(g.visible(), !c.wins);
             if (g.visible()) g.Clos_Click();
         });
-        EXPECT_FALSE(f.program->mazeFrm().visible());
+        EXPECT_FALSE(f.program->game<MazeFrm>().visible());
         EXPECT_EQ(f.sound.played, c.wins ? QStringList{f.pet().SoundYay.caption()} : QStringList{});
         EXPECT_EQ(f.pet().Clos.tag(), QString::fromLatin1(c.wins ? "1" : "0"));
         if (c.wins) EXPECT_GT(f.pet().Healthy.height(), 1000);

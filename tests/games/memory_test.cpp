@@ -5,11 +5,22 @@
 #include <set>
 #include <vector>
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/memory/HuntFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
+
+TEST(Memory, DrawnByItsCareButtonBehindItsTitleCard) {
+    expectDrawnBehindItsTitleCard<HuntFrm>(
+        {"Happy 1", &PetFrm::Happy_Click, true, 1, &frmSplash::Memory, 310, 118, 4740, 1890, true});
+}
+
+TEST(Memory, WindowSizeAndClosePlace) {
+    expectFramePlace<HuntFrm>({3765, 3765, 3405, 0});
+}
 
 // The picture number of each card in each layout, as the deal must lay them out.
 const int kDeals[5][9] = {
@@ -21,7 +32,7 @@ double drawForLayout(int layout) { return (layout - 0.5) / 5.0; }
 
 // A Memory game dealt as its launch deals it, played by calling its handlers.
 struct MemoryGame : GrownPet {
-    explicit MemoryGame(int layout = 1) : g(program->huntFrm()) {
+    explicit MemoryGame(int layout = 1) : g(program->game<HuntFrm>()) {
         random.push({drawForLayout(layout)});
         g.SetUp();
     }
@@ -56,7 +67,7 @@ TEST(Memory, DealFollowsTheDrawnLayoutAndPutsTheLayoutNumberOnCardZero) {
         SCOPED_TRACE(draw);
         GrownPet f;
         ASSERT_TRUE(f.loaded);
-        HuntFrm& g = f.program->huntFrm();
+        HuntFrm& g = f.program->game<HuntFrm>();
         f.random.push({draw});
         g.SetUp();
         EXPECT_EQ(f.random.reseeds, 1);
@@ -145,7 +156,7 @@ struct MemoryFromTheButton : GrownPet {
         g.Food_MouseUp(i, 1, 0, 0);
     }
     void expectFreshBoard() {
-        HuntFrm& g = program->huntFrm();
+        HuntFrm& g = program->game<HuntFrm>();
         for (int i = 0; i <= 8; ++i) {
             SCOPED_TRACE(i);
             EXPECT_FALSE(g.Foo(i).visible());
@@ -172,7 +183,7 @@ TEST(Memory, RemovingAllNineCardsWinsAndLeavesTheBoardReadyForTheNextGame) {
             ++turns;
         }
     });
-    HuntFrm& g = f.program->huntFrm();
+    HuntFrm& g = f.program->game<HuntFrm>();
     EXPECT_EQ(turns, 5);
     EXPECT_FALSE(g.visible());
     const QString click = f.pet().SoundClick.caption();
@@ -214,7 +225,7 @@ TEST(Memory, ClosingMidGameLeavesAFreshBoardAndNoReward) {
             if (c.endTurnFirst) g.TmrDelay_Timer();
             g.Clos_Click();
         });
-        EXPECT_FALSE(f.program->huntFrm().visible());
+        EXPECT_FALSE(f.program->game<HuntFrm>().visible());
         EXPECT_EQ(f.pet().Clos.tag(), QStringLiteral("0"));
         EXPECT_LT(f.pet().Joy.height(), 1000);
         f.expectFreshBoard();

@@ -6,18 +6,29 @@
 #include <utility>
 #include <vector>
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/pacpet/PacFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
+
+TEST(Pacpet, DrawnByItsCareButtonBehindItsTitleCard) {
+    expectDrawnBehindItsTitleCard<PacFrm>(
+        {"Food 1", &PetFrm::Food_Click, false, 1, &frmSplash::Pacpet, 246, 100, 3765, 1560, false});
+}
+
+TEST(Pacpet, WindowSizeAndClosePlace) {
+    expectFramePlace<PacFrm>({3390, 3390, 3030, 0});
+}
 
 constexpr int kCell = 675;
 constexpr int kLeft = Qt::Key_Left, kUp = Qt::Key_Up, kRight = Qt::Key_Right, kDown = Qt::Key_Down;
 
 // A Pacpet game set up as its launch does, played by calling its handlers.
 struct PacpetGame : GrownPet {
-    PacpetGame() : g(program->pacFrm()) { g.SetUp(); }
+    PacpetGame() : g(program->game<PacFrm>()) { g.SetUp(); }
     void petAt(int col, int row) { g.Pet.move(col * kCell, row * kCell); }
     std::pair<int, int> petCell() const { return {g.Pet.left() / kCell, g.Pet.top() / kCell}; }
     void foodAt(int i, int col, int row, bool visible = true) {
@@ -201,7 +212,7 @@ TEST(Pacpet, WalkingToTheThreeStartingPiecesWinsAndIsRewarded) {
     FedFromTheButton f;
     ASSERT_TRUE(f.loaded);
     f.pet().Hungry.setHeight(1000);
-    PacFrm& g = f.program->pacFrm();
+    PacFrm& g = f.program->game<PacFrm>();
     g.Timer1.setInterval(777);
     g.Pet.move(kCell * 3, kCell * 2);
     f.play([&](PacFrm& game) {
@@ -236,7 +247,7 @@ TEST(Pacpet, CloseButtonForfeitsTheReward) {
         game.Form_KeyDown(kRight);
         game.Clos_Click();
     });
-    PacFrm& g = f.program->pacFrm();
+    PacFrm& g = f.program->game<PacFrm>();
     EXPECT_FALSE(g.visible());
     EXPECT_FALSE(g.Timer1.enabled());
     EXPECT_EQ(f.pet().Clos.tag(), QStringLiteral("0"));

@@ -5,11 +5,22 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "GameChecks.h"
 #include "GrownPet.h"
+#include "games/whack/WhackFrm.h"
 #include "support/PlayFromButton.h"
 
 namespace nb::test {
 namespace {
+
+TEST(Whack, DrawnByItsCareButtonBehindItsTitleCard) {
+    expectDrawnBehindItsTitleCard<WhackFrm>(
+        {"Food 180", &PetFrm::Food_Click, false, 180, &frmSplash::Whack, 300, 54, 4575, 855, false});
+}
+
+TEST(Whack, WindowSizeAndClosePlace) {
+    expectFramePlace<WhackFrm>({4065, 2640, 3700, 0});
+}
 
 // The draw that makes a tick come out with x (1 to 60).
 double drawX(int x) {
@@ -18,7 +29,7 @@ double drawX(int x) {
 
 // A Whack game set up as its launch does, played by calling its handlers.
 struct WhackGame : GrownPet {
-    WhackGame() : g(program->whackFrm()) { g.SetUp(); }
+    WhackGame() : g(program->game<WhackFrm>()) { g.SetUp(); }
     int shownHole() const {
         int shown = -1;
         for (int i = 0; i <= 5; ++i) {
@@ -186,7 +197,7 @@ TEST(Whack, TenthHitEndsTheGameAtOnceAndIsRewarded) {
             ++hits;
         }
     });
-    WhackFrm& g = f.program->whackFrm();
+    WhackFrm& g = f.program->game<WhackFrm>();
     EXPECT_EQ(hits, 10);
     EXPECT_FALSE(g.visible());
     EXPECT_FALSE(g.Timer1.enabled());
@@ -209,7 +220,7 @@ TEST(Whack, CloseButtonClearsTheFieldAndForfeitsTheReward) {
         EXPECT_EQ(g.Label1.caption(), QStringLiteral("1"));
         g.Clos_Click();
     });
-    WhackFrm& g = f.program->whackFrm();
+    WhackFrm& g = f.program->game<WhackFrm>();
     EXPECT_FALSE(g.visible());
     EXPECT_FALSE(g.Timer1.enabled());
     for (int i = 0; i <= 5; ++i) EXPECT_FALSE(g.Pop(i).visible()) << i;
@@ -221,7 +232,7 @@ TEST(Whack, CloseButtonClearsTheFieldAndForfeitsTheReward) {
 TEST(Whack, SetUpClearsTheFieldButKeepsTheFlagTheTagAndTheInterval) {
     FedFromTheButton f;
     ASSERT_TRUE(f.loaded);
-    WhackFrm& g = f.program->whackFrm();
+    WhackFrm& g = f.program->game<WhackFrm>();
     g.Pop(3).setVisible(true);
     g.Timer1.setTag(QStringLiteral("3"));
     g.Label1.setTag(QStringLiteral("False"));

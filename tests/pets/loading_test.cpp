@@ -14,7 +14,12 @@
 #include "app/PetFrm.h"
 #include "app/ui/FormWidget.h"
 #include "dialogs/AboutPet.h"
-#include "games/GameWindows.h"
+#include "games/Games.h"
+#include "games/centipet/ZapFrm.h"
+#include "games/gobbles/FeedFrm.h"
+#include "games/labyrinth/MazeFrm.h"
+#include "games/pacpet/PacFrm.h"
+#include "games/whack/WhackFrm.h"
 #include "pets/DatDialog.h"
 #include "pets/StatusBar.h"
 #include "support/FakeServices.h"
@@ -71,16 +76,16 @@ TEST(Loading, CompleteLoadingFillsTheBankTheWindowsAndTheBar) {
     EXPECT_FALSE(pet.Move5(5).picture().isNull());
     EXPECT_FALSE(pet.Egg(4).picture().isNull());
     EXPECT_NE(pet.Move1(0).picture(), pet.Move1(1).picture());
-    ZapFrm& zap = f.program->zapFrm();
+    ZapFrm& zap = f.program->game<ZapFrm>();
     EXPECT_FALSE(zap.MBullet.picture().isNull());
     EXPECT_NE(zap.Monster(0).picture(), zap.Retrieve(0).picture());
-    PacFrm& pac = f.program->pacFrm();
+    PacFrm& pac = f.program->game<PacFrm>();
     EXPECT_NE(pac.Pet.picture(), pac.N.picture());
     EXPECT_EQ(pac.Pet.picture().widthPx(), pac.N.picture().widthPx());
 
-    EXPECT_EQ(f.program->feedFrm().backColor(), QColor(0xFF, 0xFF, 0xFF));
-    EXPECT_EQ(f.program->whackFrm().Shape3.fillColor(), QColor(0x6B, 0x3A, 0x1F));
-    EXPECT_EQ(f.program->mazeFrm().H(89).color(), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(f.program->game<FeedFrm>().backColor(), QColor(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(f.program->game<WhackFrm>().Shape3.fillColor(), QColor(0x6B, 0x3A, 0x1F));
+    EXPECT_EQ(f.program->game<MazeFrm>().H(89).color(), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(pac.Line4.color(), QColor(0, 0, 0xFF));
 
     // A second loading starts from an empty bar and ends at exactly 3400.
@@ -95,7 +100,7 @@ TEST(Loading, MissingFrameStopsPartWayAndKeepsTheRest) {
     PetFrm& pet = f.pet();
     const Picture oldC3 = pet.Move3(2).picture();
     const Picture oldC1 = pet.Move1(2).picture();
-    const Picture oldFood = f.program->feedFrm().Food.picture();
+    const Picture oldFood = f.program->game<FeedFrm>().Food.picture();
 
     writeCharacter(f.folder("new"), {.name = QStringLiteral("Newcomer"), .skip = {QStringLiteral("c3.png")}});
     EXPECT_EQ(f.load("new"), 6 * 50);
@@ -110,7 +115,7 @@ TEST(Loading, MissingFrameStopsPartWayAndKeepsTheRest) {
     EXPECT_EQ(pet.SoundGulp.caption(), f.folder("new") + "/soundgulp.wav");
     EXPECT_NE(pet.Move1(2).picture(), oldC1);
     EXPECT_EQ(pet.Move3(2).picture(), oldC3);
-    EXPECT_EQ(f.program->feedFrm().Food.picture(), oldFood);
+    EXPECT_EQ(f.program->game<FeedFrm>().Food.picture(), oldFood);
     EXPECT_FALSE(pet.Food.enabled());
 }
 
@@ -125,12 +130,12 @@ TEST(Loading, BadColourFailsAfterEveryPicture) {
     EXPECT_FALSE(f.loaded);
     EXPECT_EQ(f.dialogs.messages.size(), 1u);
     const QColor oldColour(0x11, 0x11, 0x11), newColour(0x22, 0x22, 0x22);
-    EXPECT_EQ(f.program->feedFrm().backColor(), newColour);
-    EXPECT_EQ(f.program->pacFrm().backColor(), newColour);
-    EXPECT_EQ(f.program->pacFrm().Line1.color(), newColour);
-    EXPECT_EQ(f.program->whackFrm().backColor(), newColour);
-    EXPECT_EQ(f.program->whackFrm().Shape1.fillColor(), oldColour);
-    EXPECT_EQ(f.program->zapFrm().backColor(), oldColour);
+    EXPECT_EQ(f.program->game<FeedFrm>().backColor(), newColour);
+    EXPECT_EQ(f.program->game<PacFrm>().backColor(), newColour);
+    EXPECT_EQ(f.program->game<PacFrm>().Line1.color(), newColour);
+    EXPECT_EQ(f.program->game<WhackFrm>().backColor(), newColour);
+    EXPECT_EQ(f.program->game<WhackFrm>().Shape1.fillColor(), oldColour);
+    EXPECT_EQ(f.program->game<ZapFrm>().backColor(), oldColour);
 }
 
 TEST(Loading, MissingSoundsAreOnlyNamed) {

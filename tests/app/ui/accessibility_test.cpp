@@ -13,7 +13,9 @@
 #include "app/PetFrm.h"
 #include "app/Translations.h"
 #include "dialogs/PrefFrm.h"
-#include "games/GameWindows.h"
+#include "games/GameForm.h"
+#include "games/Games.h"
+#include "games/gobbles/FeedFrm.h"
 #include "pets/DatDialog.h"
 #include "support/FakeServices.h"
 
@@ -168,11 +170,10 @@ TEST(Accessibility, AgeSaysTheAgeAndTheMaximum) {
 TEST(Accessibility, EveryGameWindowHasANamedCloseButton) {
     Fixture f;
     Program& app = *f.program;
-    Form* games[] = {&app.feedFrm(), &app.pacFrm(), &app.whackFrm(), &app.mazeFrm(),
-                     &app.zapFrm(),  &app.flyFrm(), &app.huntFrm()};
-    for (Form* game : games) {
-        QAccessibleInterface* close = named(*game, "Close");
-        ASSERT_TRUE(close) << game->widget()->metaObject()->className();
+    ASSERT_GE(games().size(), 7u);
+    for (const Game* game : games()) {
+        QAccessibleInterface* close = named(app.game(*game), "Close");
+        ASSERT_TRUE(close) << game->title;
         EXPECT_EQ(close->role(), QAccessible::Button);
         EXPECT_EQ(close->actionInterface()->actionNames(),
                   QStringList{QAccessibleActionInterface::pressAction()});
@@ -232,7 +233,7 @@ TEST(Accessibility, NamesAndValuesSpeakTheUsersLanguage) {
         EXPECT_TRUE(named(p, name)) << name;
     p.Hungry.setHeight(1250);
     EXPECT_EQ(named(p, "Futteranzeige")->text(QAccessible::Value), QString::fromUtf8("50\u00a0%"));
-    EXPECT_TRUE(named(f.program->feedFrm(), "Schließen"));
+    EXPECT_TRUE(named(f.program->game<FeedFrm>(), "Schließen"));
     EXPECT_TRUE(named(f.program->datDialog(), "Ordner"));
 }
 

@@ -20,7 +20,7 @@
 #include "app/services/QtServices.h"
 #include "dialogs/AboutPet.h"
 #include "dialogs/PrefFrm.h"
-#include "games/GameWindows.h"
+#include "games/GameForm.h"
 #include "games/Splash.h"
 #include "pets/DatDialog.h"
 #include "pets/NewName.h"

@@ -84,6 +84,9 @@ fi
 listing=$(ls "$program_folder"/*.pet 2>/dev/null)
 start_program session_end_new
 create_pet p Rex
+# The new pet is the program's once its New Pet has ended: an end in the middle keeps the pet
+# that was there before (here none).
+handled_input
 kill -TERM "$app_pid"
 ends_within 30 && app_pid= || fail "the program did not end on SIGTERM"
 new=$(ls "$program_folder"/*.pet 2>/dev/null | grep -vxF "$listing")

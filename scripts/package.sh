@@ -48,7 +48,7 @@ if ! configured "$build"; then
 fi
 # Only what the package holds; the tests are built by scripts/test.sh.
 cmake --build "$build" -- -j"$(nproc)" \
-  nestorby nestorby-check characters desktop_icons package_documents
+  nestorby nestorby-check characters desktop_icons desktop_entry package_documents
 rm -f "$build"/package/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/package/nestorby_*.deb)

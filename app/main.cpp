@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
     nb::chooseUtf8CharacterType();
     nb::interpretRegularExpressions();
     nb::sendPixelsWithoutSharedMemory();
+    nb::keepToolkitOffASilentSessionBus();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));

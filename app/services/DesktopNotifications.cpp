@@ -47,6 +47,14 @@ namespace nb {
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
+
+// The session bus, or, where it was held back from the toolkit for not answering at start-up, a
+// connection of our own to it once it does.
+QDBusConnection notificationBus() {
+    const QByteArray heldBack = heldBackSessionBusAddress();
+    if (heldBack.isEmpty()) return QDBusConnection::sessionBus();
+    return QDBusConnection::connectToBus(QString::fromUtf8(heldBack), QStringLiteral("nestorby-session"));
+}
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kDefaultAction = QStringLiteral("default");
 
@@ -88,10 +96,10 @@ void DesktopNotifications::notify(const QString& summary, const QString& body, U
         // to a bus that does not answer would stop the program until it does, so such a bus is
         // looked at again at the next notification.
         if (!sessionBusMayBeAsked()) return;
-        bus_ = sessionBusAtHand() && QDBusConnection::sessionBus().isConnected() ? Bus::There : Bus::Missing;
+        bus_ = sessionBusAtHand() && notificationBus().isConnected() ? Bus::There : Bus::Missing;
         if (bus_ == Bus::There) {
             qDBusRegisterMetaType<ImageData>();
-            QDBusConnection bus = QDBusConnection::sessionBus();
+            QDBusConnection bus = notificationBus();
             auto* receiver = new NotificationSignals(*this, &calls_);
             bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), receiver,
                         SLOT(ActionInvoked(uint, QString)));
@@ -115,7 +123,7 @@ void DesktopNotifications::notify(const QString& summary, const QString& body, U
 }
 
 void DesktopNotifications::send(const Text& text) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = notificationBus();
     if (lastId_ != 0) {
         // The bus keeps the order of our calls: the old one goes before the new one comes.
         QDBusMessage close = call("CloseNotification");

@@ -153,4 +153,24 @@ void keepFromLaunchingASessionBus() {
     if (!sessionBusAtHand()) qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
 }
 
+namespace {
+QByteArray& heldBack() {
+    static QByteArray address;
+    return address;
+}
+}  // namespace
+
+void keepToolkitOffASilentSessionBus() {
+    if (sessionBusMayBeAsked()) return;
+    QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    // No address: the bus that libdbus finds in the runtime folder, the one the probe asked.
+    if (address.isEmpty()) address = "unix:path=" + qgetenv("XDG_RUNTIME_DIR") + "/bus";
+    heldBack() = address;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+}
+
+QByteArray heldBackSessionBusAddress() {
+    return heldBack();
+}
+
 }  // namespace nb

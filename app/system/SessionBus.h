@@ -84,4 +84,16 @@ void keepFromLaunchingASessionBus();
 // An address at which no bus can ever answer: a connection to it fails at once.
 inline constexpr char kNoSessionBus[] = "unix:path=/dev/null";
 
+// Where the session bus has not answered by the time the toolkit starts (see
+// sessionBusMayBeAsked), keeps the whole toolkit off it: besides the accessibility bridge, the
+// desktop theme asks the bus for the desktop's settings while the application object is made,
+// and would wait there for ever. DBUS_SESSION_BUS_ADDRESS then names kNoSessionBus, and the
+// address it held is kept for what may use the bus once it answers. To be called before the
+// application object exists.
+void keepToolkitOffASilentSessionBus();
+
+// The session bus's address that keepToolkitOffASilentSessionBus took from the toolkit, or empty
+// where it took none.
+QByteArray heldBackSessionBusAddress();
+
 }  // namespace nb

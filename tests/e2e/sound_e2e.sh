@@ -70,14 +70,16 @@ happy_x=$((main_x + main_w - 148))
 button_shot() { import -window "$main" -crop "24x24+$((sleep_x - main_x - 12))+$((button_y - main_y - 12))" "$1" 2>/dev/null; }
 face_changed() { button_shot "$work/now.png" && ! cmp -s "$work/$1.png" "$work/now.png"; }
 
-# Hatch the egg at once with the age key, then put the pet to bed. The bed waits for the first
-# needs tick, which brings a young pet's meters down to the middle: a new pet's full rest meter
-# would wake it there. The mouse goes to the window's corner first, where the buttons show their
-# faces without it, long before the needs tick.
+# Hatch the egg at once with the age key, then put the pet to bed, once the rest meter stands in
+# the middle: a full one would wake the pet at the first needs tick. The mouse goes to the
+# window's corner first, where the buttons show their faces without it.
 away() { xdotool mousemove $((main_x + 20)) $((main_y + main_h - 10)); }
 away
+# The egg's buttons are faded; the hatched pet's show their faces.
+wait_for button_shot "$work/egg-face.png" || fail "no picture of the Sleep button"
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
+wait_for face_changed egg-face || fail "the age key did not hatch the egg"
 # The rest meter's height in pixels: the coloured pixels in its column below the buttons.
 rest_px() {
   import -window "$main" -crop "1x$((main_h - 75))+$((sleep_x - main_x))+70" -depth 8 rgb:- 2>/dev/null |

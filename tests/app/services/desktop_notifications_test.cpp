@@ -55,12 +55,14 @@ void check(bool ok, const QString& what) {
 QProcess* childBus = nullptr;
 
 // Ends a child: exit status 0 when every check held. What Qt prints while it takes itself down
-// at the end of a run is no concern here.
-[[noreturn]] void endChild() {
+// at the end of a run is no concern here. A child runs its test from the start, and so makes
+// the test's temporary folder anew, which this exit would leave behind: it names the folder.
+[[noreturn]] void endChild(const QString& ownTemporaryDir = {}) {
     if (childBus) {
         childBus->kill();
         childBus->waitForFinished();
     }
+    if (!ownTemporaryDir.isEmpty()) QDir(ownTemporaryDir).removeRecursively();
     std::fflush(stderr);
     std::_Exit(childFailed ? 1 : 0);
 }
@@ -196,7 +198,7 @@ Picture pictureOf(const QVariantMap& hints) {
     QCoreApplication::processEvents();
     keepFromLaunchingASessionBus();
     check(!QDBusConnection::sessionBus().isConnected(), QStringLiteral("a session bus was found"));
-    endChild();
+    endChild(runtimeDir);
 }
 
 // As the toolkit asks for the session bus where nothing keeps libdbus from launching one.
@@ -206,7 +208,7 @@ Picture pictureOf(const QVariantMap& hints) {
     qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
     qputenv("DISPLAY", display.toUtf8());
     QDBusConnection::sessionBus();
-    endChild();
+    endChild(runtimeDir);
 }
 
 void setUpApplication() {

@@ -31,7 +31,7 @@ void showNoPet(PetFrm& w) {
     w.Edit.setEnabled(false);
     w.Pet.setPicture(w.Sun.picture());
     w.PetsName.setCaption(kNoPetName);
-    w.Age.setCaption(QStringLiteral("0"));
+    w.setAge(0);
     w.savedFile.clear();
     w.FitWindow();
 }
@@ -40,7 +40,7 @@ void showNoPet(PetFrm& w) {
 std::optional<QByteArray> petFileBytes(const PetFrm& w) {
     SavedPetFile saved;
     saved.name = w.PetsName.caption();
-    saved.age = w.Age.caption();
+    saved.age = w.ageText();
     saved.Hungry = w.Hungry.height();
     saved.Tired = w.Tired.height();
     saved.Joy = w.Joy.height();
@@ -50,7 +50,7 @@ std::optional<QByteArray> petFileBytes(const PetFrm& w) {
     saved.Amin = w.Amin;
     saved.Smax = w.Smax;
     saved.Smin = w.Smin;
-    saved.soundFlag = w.Timer4.tag();
+    saved.soundFlag = w.soundFlag();
     QByteArray bytes = saved.toBytes();
     QBuffer check;
     check.setData(bytes);
@@ -198,7 +198,7 @@ void PetFrm::LoadPet_Click() {
         return carryOn();
     }
 
-    Timer4.setTag(saved->soundFlag);
+    setSoundFlag(saved->soundFlag);
     Amax = saved->Amax;
     Amin = saved->Amin;
     Smax = saved->Smax;
@@ -213,7 +213,7 @@ void PetFrm::LoadPet_Click() {
     PetDesc.setCaption(record->PetDesc);
     PetExt.setCaption(record->PetExt);
     OtherExt.setCaption(record->OtherExt);
-    Age.setTag(record->MaxAge);
+    setMaxAgeText(record->MaxAge);
 
     // The loading runs from the loading window's timer and says so here when it fails.
     bar.loadingFailed = false;
@@ -223,8 +223,8 @@ void PetFrm::LoadPet_Click() {
     if (bar.loadingFailed) return showNoPet(*this);
 
     PetsName.setCaption(saved->name);
-    Age.setCaption(saved->age);
-    SetCareButtons(Age.caption() != QStringLiteral("0"));
+    setAgeText(saved->age);
+    SetCareButtons(!ageTextIsZero());
     Hungry.setHeight(saved->Hungry);
     Tired.setHeight(saved->Tired);
     Joy.setHeight(saved->Joy);

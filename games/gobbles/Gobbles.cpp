@@ -83,7 +83,7 @@ void FeedFrm::Timer1_Timer() {
 
 void FeedFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     hide();
 }
 

@@ -89,7 +89,7 @@ void MazeFrm::Form_KeyDown(int key) {
 }
 
 void MazeFrm::Clos_Click() {
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     hide();
 }
 

@@ -91,7 +91,7 @@ void HuntFrm::TmrDelay_Timer() {
 void HuntFrm::Clos_Click() {
     TmrDelay.setEnabled(false);
     TmrDelay.setTag(QString());
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     for (int i = 0; i <= 8; ++i) {
         Foo(i).setVisible(false);
         Food(i).setPicture(Up.picture());

@@ -39,7 +39,7 @@ Shape& WhackFrm::Hole(int i) {
 
 void WhackFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     HideAll();
     Label1.setCaption(QStringLiteral("0"));
     hide();

@@ -91,7 +91,7 @@ void PetFrm::layoutControls() {
     PetsName.setFont({QStringLiteral("Times New Roman"), 20.25, true, true});
     PetsName.setForeColor(rgb(0xC00000));
     PetsName.setWordWrap(false);
-    PetsName.setCaption(QStringLiteral("Nestorby"));
+    PetsName.setCaption(noPetName());
     PetsName.on.mouseMove = [this](int b, int, int) { PetsName_MouseMove(b); };
     Pet.setAccessibleName(tr("Pet"));
 

@@ -86,6 +86,9 @@ public:
 
     // ---- the pet's state, held as text in its controls' captions and tags: only these read or
     // write those texts, which a saved pet file and the accessibility tree show as they stand ----
+    // PetsName's caption: the program's own name until a pet is created or loaded, then the pet's.
+    static QString noPetName() { return QStringLiteral("Nestorby"); }
+    bool noPetYet() const { return PetsName.caption() == noPetName(); }
     // Age's caption: life ticks (minutes) lived, in plain digits.
     int age() const { return ival(Age.caption()); }
     void setAge(long long ticks) { Age.setCaption(str(ticks)); }

@@ -21,8 +21,6 @@ namespace nb {
 
 namespace {
 
-const QString kNoPetName = QStringLiteral("Nestorby");
-
 // The window as it is before any pet: a failed loading leaves the picture bank holding parts of
 // two characters, and nothing of that may come to life.
 void showNoPet(PetFrm& w) {
@@ -30,7 +28,7 @@ void showNoPet(PetFrm& w) {
     w.SetCareButtons(false);
     w.Edit.setEnabled(false);
     w.Pet.setPicture(w.Sun.picture());
-    w.PetsName.setCaption(kNoPetName);
+    w.PetsName.setCaption(PetFrm::noPetName());
     w.setAge(0);
     w.savedFile.clear();
     w.FitWindow();
@@ -77,7 +75,7 @@ constexpr int kNewFileNames = 9999;
 }  // namespace
 
 bool PetFrm::LivingPet() const {
-    return PetsName.caption() != kNoPetName && Pet.picture() != Dead.picture();
+    return !noPetYet() && Pet.picture() != Dead.picture();
 }
 
 QString PetFrm::DialogFolder(bool forSaving) {

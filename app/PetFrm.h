@@ -85,7 +85,7 @@ public:
     // Amin to Smax are set in the preferences (PrefFrm) and saved with the pet.
 
     // ---- the pet's state, held as text in its controls' captions and tags: only these read or
-    // write those texts, which a saved pet file and the accessibility tree show as they stand ----
+    // write those texts, which the saved pet file takes as they stand ----
     // PetsName's caption: the program's own name until a pet is created or loaded, then the pet's.
     static QString noPetName() { return QStringLiteral("Nestorby"); }
     bool noPetYet() const { return PetsName.caption() == noPetName(); }

@@ -15,8 +15,8 @@ public:
     ControlArray<Image> Food, Foo;
     Image Up, Down;
     Timer TmrDelay;
-    // Food(i)'s tag: the number, "1" to "5", of the picture dealt to card i; the layout's number
-    // first, which card 0 always carries too.
+    // Food(i)'s tag: the number, "1" to "5", of the picture dealt to card i. The deal writes the
+    // layout's number on card 0 first, which is also the picture that card gets.
     int cardNumber(int i) const { return ival(Food(i).tag()); }
     void setCardNumber(int i, int number) { Food(i).setTag(str(number)); }
     // Two cards match when their tags are the same text.

@@ -91,7 +91,7 @@ void PetFrm::layoutControls() {
     PetsName.setFont({QStringLiteral("Times New Roman"), 20.25, true, true});
     PetsName.setForeColor(rgb(0xC00000));
     PetsName.setWordWrap(false);
-    PetsName.setCaption(QStringLiteral("Nestorby"));
+    PetsName.setCaption(noPetName());
     PetsName.on.mouseMove = [this](int b, int, int) { PetsName_MouseMove(b); };
     Pet.setAccessibleName(tr("Pet"));
 
@@ -166,7 +166,7 @@ void PetFrm::layoutControls() {
     Clock.setBounds(5850, 2235, 405, 375);
     Clock.setToolTip(tr("Age"));
     Clock.setAccessibleName(tr("Clock"));
-    Clock.setTag(QStringLiteral("0"));
+    setNeglectCount(0);
 
     Age.setBounds(6300, 2235, 720, 375);
     Age.setBorder(true);
@@ -174,12 +174,10 @@ void PetFrm::layoutControls() {
     Age.setFont({QStringLiteral("Times New Roman"), 15.75, true});
     Age.setWordWrap(false);
     Age.setShrinkToFit(true);  // a long life's age still shows whole
-    Age.setCaption(QStringLiteral("0"));
+    setAge(0);
     Age.setToolTip(tr("Age"));
     Age.setAccessibleName(tr("Age"));
-    Age.setAccessibleValue([this] {
-        return AccessibleValue{double(age()), 0, double(maxAge()), Age.caption()};
-    });
+    Age.setAccessibleValue([this] { return AccessibleValue{double(age()), 0, double(maxAge()), ageText()}; });
 }
 
 void PetFrm::loadArtwork() {
@@ -279,7 +277,7 @@ void PetFrm::Form_KeyDown(int key) {
     switch (key) {
     case Qt::Key_QuoteLeft:  // the key left of 1, shifted or not
     case Qt::Key_AsciiTilde:
-        if (Timer1.enabled()) Age.setCaption(str(age() + 1));
+        if (Timer1.enabled()) setAge(static_cast<long long>(age()) + 1);
         break;
     case Qt::Key_F: File_Click(); break;
     case Qt::Key_H: Help_Click(); break;
@@ -398,10 +396,6 @@ Label& PetFrm::SoundSlot(int k) {
                       &Sound6, &Sound7, &Sound8, &Sound9, &Sound10};
     return *soundLabels[k];
 }
-
-int PetFrm::age() const { return ival(Age.caption()); }
-
-int PetFrm::maxAge() const { return ival(Age.tag()); }
 
 bool PetFrm::dead() const {
     return !Dead.picture().isNull() && Pet.picture() == Dead.picture();

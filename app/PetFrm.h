@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <optional>
 
+#include "app/system/Numbers.h"
 #include "app/ui/Controls.h"
 #include "app/ui/Form.h"
 
@@ -39,15 +40,14 @@ public:
     Image Pet{this};
     Label PetsName{this};
     Image Food{this}, Sleep{this}, Happy{this}, Health{this};
-    // The menu buttons. File's tag: "False" once the new-pet chooser was left without a new pet.
+    // The menu buttons. File's tag holds newPetWanted().
     Image File{this, true}, Edit{this, true}, Help{this, true};
     Image Min{this, true};
-    // The close button. Its tag: "1" as a care button starts a game, "0" when the game is left
-    // before its end; only a game that ends with "1" fills the meter.
+    // The close button. Its tag holds gameCompleted().
     Image Clos{this};
-    // Clock's tag: life ticks in a row with every meter below 200 (neglect).
+    // Clock's tag holds neglectCount().
     Image Clock{this};
-    // Age: the caption is the age in life ticks (minutes), the tag the character's MaxAge.
+    // Age: the caption holds age(), the tag maxAge().
     Label Age{this};
 
     // ---- built-in faces and the start-up picture ----
@@ -69,7 +69,7 @@ public:
 
     // Timer1 the life tick (every minute), Timer2 the needs tick (every 5 s), Timer3 the animation
     // (its interval, in ms, is the next frame's or pause's length), Timer4 the pet's sounds (its
-    // interval the pause to the next sound). Timer4's tag is "Off" while sounds are turned off.
+    // interval the pause to the next sound). Timer4's tag holds soundsOn().
     Timer Timer1, Timer2, Timer3, Timer4;
     PopupMenu Fyle{tr("File")}, Edyt{tr("Edit")}, Hlp{tr("Help")};
     FileDialogSettings PetDog;  // the Load Pet and Save Pet file dialogs: filter and first folder
@@ -83,6 +83,49 @@ public:
     int Smin = 1;  // the fewest seconds between two of the pet's sounds (whole seconds)
     int Smax = 5;  // the most seconds between two of the pet's sounds (whole seconds)
     // Amin to Smax are set in the preferences (PrefFrm) and saved with the pet.
+
+    // ---- the pet's state, held as text in its controls' captions and tags: only these read or
+    // write those texts, which the saved pet file takes as they stand ----
+    // PetsName's caption: the program's own name until a pet is created or loaded, then the pet's.
+    static QString noPetName() { return QStringLiteral("Nestorby"); }
+    bool noPetYet() const { return PetsName.caption() == noPetName(); }
+    // Age's caption: life ticks (minutes) lived, in plain digits.
+    int age() const { return ival(Age.caption()); }
+    void setAge(long long ticks) { Age.setCaption(str(ticks)); }
+    // Age's tag: the character's MaxAge, in life ticks.
+    int maxAge() const { return ival(Age.tag()); }
+    // The two texts unread: the saved pet file and the character record hold them so, the
+    // notices show the age so, and an age that reaches the maximum takes its text.
+    const QString& ageText() const { return Age.caption(); }
+    void setAgeText(const QString& text) { Age.setCaption(text); }
+    const QString& maxAgeText() const { return Age.tag(); }
+    void setMaxAgeText(const QString& text) { Age.setTag(text); }
+    // The age is the text "0" itself, as a new pet's is: a loaded pet that is still an egg keeps
+    // its care buttons off. A saved age such as "00" does not count.
+    bool ageTextIsZero() const { return Age.caption() == QStringLiteral("0"); }
+    // Clock's tag: life ticks in a row with every meter below 200 (neglect); "0" at first and
+    // whenever a character is loaded, never saved.
+    int neglectCount() const { return ival(Clock.tag()); }
+    void setNeglectCount(long long ticks) { Clock.setTag(str(ticks)); }
+    // Clos's tag: "1" as a care button starts a game, "0" when the game is left before its end;
+    // only a game that ends completed fills the meter.
+    bool gameCompleted() const { return Clos.tag() == QStringLiteral("1"); }
+    void setGameCompleted(bool completed) {
+        Clos.setTag(completed ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    // Timer4's tag: sounds are off only while it is exactly "Off". It is empty until the
+    // preferences are first confirmed, "On" or "Off" after, and a saved pet brings back whatever
+    // text it held, which soundFlag() gives unread for the file.
+    bool soundsOn() const { return Timer4.tag() != QStringLiteral("Off"); }
+    void setSoundsOn(bool on) { Timer4.setTag(on ? QStringLiteral("On") : QStringLiteral("Off")); }
+    const QString& soundFlag() const { return Timer4.tag(); }
+    void setSoundFlag(const QString& text) { Timer4.setTag(text); }
+    // File's tag: "True" while the new-pet chooser is open for a new pet, "False" once it was
+    // left with Cancel.
+    bool newPetWanted() const { return File.tag() != QStringLiteral("False"); }
+    void setNewPetWanted(bool wanted) {
+        File.setTag(wanted ? QStringLiteral("True") : QStringLiteral("False"));
+    }
 
     // ---- app/PetFrm.cpp: the window, its buttons and the small steps the other files share ----
     void Form_Load() override;
@@ -118,8 +161,6 @@ public:
     ControlArray<Image>& Move(int k);
     // Sound0 to Sound10 by number.
     Label& SoundSlot(int k);
-    int age() const;               // Age's caption: life ticks (minutes) lived
-    int maxAge() const;            // Age's tag: the character's MaxAge, in life ticks
     bool dead() const;             // the pet shows the dead picture
     void SetTimers(bool on);       // all four, in order
     void SetCareButtons(bool on);  // Food, Sleep, Happy and Health: off until the egg hatches
@@ -141,8 +182,12 @@ public:
     void Sleep_Click();
     void Timer4_Timer();
     void PlaySound(const QString& strPathFileName);
-    bool Asleep() const;
-    // The tool tips of Sleep, which tell an asleep pet from an awake one.
+    // The pet sleeps. Kept apart from Sleep's tool tip, which tells the user so: a translation
+    // may give the two tips one text.
+    bool Asleep() const { return asleep_; }
+    // Puts the pet to bed or wakes it as far as the state goes: the flag and Sleep's tool tip.
+    void setAsleep(bool asleep);
+    // The tool tips of Sleep while the pet sleeps and while it is awake.
     static QString AsleepTip();
     static QString AwakeTip();
 
@@ -211,6 +256,7 @@ private:
     };
     Faces faces(int k);
     bool endingFromOutside_ = false;
+    bool asleep_ = false;
     // The pet as a KeepPetAsItWas found it: its name and its file, none for no living pet.
     struct KeptPet {
         QString name;

@@ -30,8 +30,7 @@ void PetFrm::About_Click() {
 }
 
 void PetFrm::AboutPet_Click() {
-    // The program's own name in the name label means no pet has been loaded yet.
-    if (PetsName.caption() == QStringLiteral("Nestorby")) return;
+    if (noPetYet()) return;
     frmAboutPet& box = app.aboutPet();
     box.PetName.setCaption(PetName.caption());
     box.PetAuthor.setCaption(PetAuthor.caption());

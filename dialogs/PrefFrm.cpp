@@ -122,9 +122,9 @@ void PrefFrm::Command1_Click() {
     pet.Amin = Amin.value();
     pet.Smax = Smax.value();
     pet.Smin = Smin.value();
-    pet.Timer4.setTag(Sound.value() ? QStringLiteral("On") : QStringLiteral("Off"));
+    pet.setSoundsOn(Sound.value());
     // A pet that has outlived its maximum age stays silent whatever the box says.
-    if (pet.maxAge() < pet.age()) pet.Timer4.setTag(QStringLiteral("Off"));
+    if (pet.maxAge() < pet.age()) pet.setSoundsOn(false);
     hide();
 }
 

@@ -55,14 +55,14 @@ void careAction(PetFrm& pet, Shape& meter, CareButton button, bool fromZero) {
     Random& random = pet.services().random;
     random.randomize();
     const int n = static_cast<int>(180 * random.rnd()) + (fromZero ? 0 : 1);
-    pet.Clos.setTag(QStringLiteral("1"));
+    pet.setGameCompleted(true);
 
     // One test per game on the same n: exactly one of them holds.
     const int count = static_cast<int>(drawn.size());
     for (int slot = 0; slot < count; ++slot) {
         if ((n - slot) % count != 0) continue;
         launchGame(pet, *drawn[slot]);
-        if (pet.Clos.tag() != QStringLiteral("1")) continue;
+        if (!pet.gameCompleted()) continue;
         meter.setHeight(addClamped(meter.height(), pet.app.game(*drawn[slot]).reward()));
     }
 

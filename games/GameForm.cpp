@@ -36,8 +36,8 @@ void GameForm::PlaySound(const QString& path) {
     app.petFrm().PlaySound(path);
 }
 
-void GameForm::SetCompletion(const QString& flag) {
-    app.petFrm().Clos.setTag(flag);
+void GameForm::SetCompletion(bool completed) {
+    app.petFrm().setGameCompleted(completed);
 }
 
 }  // namespace nb

@@ -27,15 +27,15 @@ public:
     bool Form_QueryUnload() override { return true; }
     void Clos_MouseDown() { Clos.setPicture(XDown.picture()); }
     void Clos_MouseUp() { Clos.setPicture(XUp.picture()); }
-    // Each game resets what it needs, sets the completion flag to "0" and hides the window.
+    // Each game resets what it needs, marks itself left unfinished and hides the window.
     virtual void Clos_Click() = 0;
     // Run by the launch procedure between the title card and the game.
     virtual void SetUp() = 0;
     // What a game played to its end adds to its care button's meter.
     virtual long long reward() const { return 500; }
     void PlaySound(const QString& path);
-    // The completion flag of the running game.
-    void SetCompletion(const QString& flag);
+    // The completion flag of the running game (PetFrm::gameCompleted).
+    void SetCompletion(bool completed);
 
 protected:
     // Call at the end of a subclass's constructor: the close button goes above everything else.

@@ -31,27 +31,27 @@ void PetFrm::Die() {
 }
 
 void PetFrm::Timer1_Timer() {
-    Age.setCaption(str(static_cast<long long>(age()) + 1));
+    setAge(static_cast<long long>(age()) + 1);
     const bool neglected =
         Hungry.height() < 200 && Tired.height() < 200 && Joy.height() < 200 && Healthy.height() < 200;
-    if (neglected) Clock.setTag(str(static_cast<long long>(ival(Clock.tag())) + 1));
+    if (neglected) setNeglectCount(static_cast<long long>(neglectCount()) + 1);
 
     const bool oldAge = maxAge() <= age();
-    if (oldAge || ival(Clock.tag()) >= kNeglectToDie) {
-        if (oldAge) Age.setCaption(Age.tag());
+    if (oldAge || neglectCount() >= kNeglectToDie) {
+        if (oldAge) setAgeText(maxAgeText());
         Die();
         Edit.setEnabled(false);
-        tell(services().notifier, deathNotice(PetsName.caption(), oldAge, Age.caption()));
+        tell(services().notifier, deathNotice(PetsName.caption(), oldAge, ageText()));
     } else if (neglected) {
-        tell(services().notifier, neglectNotice(PetsName.caption(), ival(Clock.tag())));
+        tell(services().notifier, neglectNotice(PetsName.caption(), neglectCount()));
     }
 }
 
 void PetFrm::Timer2_Timer() {
     const bool oldAge = maxAge() <= age();
     if (oldAge) {
-        Age.setCaption(Age.tag());
-        if (!dead()) tell(services().notifier, deathNotice(PetsName.caption(), true, Age.caption()));
+        setAgeText(maxAgeText());
+        if (!dead()) tell(services().notifier, deathNotice(PetsName.caption(), true, ageText()));
         Die();  // Edit keeps its state here
     }
 

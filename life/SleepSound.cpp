@@ -22,14 +22,15 @@ QString PetFrm::AwakeTip() {
     return tr("Fatigue (Go To Sleep)");
 }
 
-bool PetFrm::Asleep() const {
-    return Sleep.toolTip() == AsleepTip();
+void PetFrm::setAsleep(bool asleep) {
+    asleep_ = asleep;
+    Sleep.setToolTip(asleep ? AsleepTip() : AwakeTip());
 }
 
 void PetFrm::Sleep_Click() {
     if (ShowsSleepFace()) {
         Sleep.setPicture(waken.picture());
-        Sleep.setToolTip(AsleepTip());
+        setAsleep(true);
         Pet.setPicture(Move1(5).picture());
         Move1(5).setTag(QStringLiteral("Down"));
         X = 5;
@@ -42,7 +43,7 @@ void PetFrm::Sleep_Click() {
         Health.setEnabled(false);
     } else if (ShowsWakeFace()) {
         Sleep.setPicture(sleepn.picture());
-        Sleep.setToolTip(AwakeTip());
+        setAsleep(false);
         Pet.setPicture(Standard.picture());
         Move1(5).setTag(QString());
         Food.setEnabled(true);
@@ -52,7 +53,7 @@ void PetFrm::Sleep_Click() {
 }
 
 void PetFrm::Timer4_Timer() {
-    if (Timer4.tag() == QStringLiteral("Off")) return;
+    if (!soundsOn()) return;
     Random& random = services().random;
 
     const long long lo = static_cast<long long>(Smin) * 1000;
@@ -81,7 +82,7 @@ void PetFrm::Timer4_Timer() {
 }
 
 void PetFrm::PlaySound(const QString& strPathFileName) {
-    if (Timer4.tag() == QStringLiteral("Off")) return;
+    if (!soundsOn()) return;
     if (strPathFileName.isEmpty()) return;
     // Only a regular file: a pipe put in a character's folder would hold the program waiting.
     const int fd = openRegularFile(strPathFileName);

@@ -168,17 +168,17 @@ void DatDialog::Load_Click() {
     static_cast<CharacterFields&>(bar) = *this;
     bar.Slash = Slash;
     bar.Paath = Dir1.path();
-    Load.setTag(QStringLiteral("True"));
+    setLoadingSucceeded(true);
     bar.setTopmost();
     bar.showModal();
     // The loading has shown its own message; the user may try another folder or close.
-    if (Load.tag() == QStringLiteral("False")) return;
+    if (!loadingSucceeded()) return;
 
     NewName& name = app.newName();
     name.setTopmost();
     name.showModal();
     PetFrm& pet = app.petFrm();
-    pet.Age.setCaption(QStringLiteral("0"));
+    pet.setAge(0);
     pet.PetsName.setCaption(name.Nam.text());
     // Not the previous pet's levels: the age key can take a new pet past the age at which the
     // needs tick holds its meters in the middle before that tick has come even once.
@@ -193,7 +193,7 @@ void DatDialog::Load_Click() {
 }
 
 void DatDialog::Cancel_Click() {
-    app.petFrm().File.setTag(QStringLiteral("False"));
+    app.petFrm().setNewPetWanted(false);
     hide();
 }
 

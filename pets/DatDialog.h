@@ -43,6 +43,9 @@ public:
     DriveListBox Drive1{this};
     CommandButton Load{this, tr("Create  Current  Pet")};
     CommandButton Cancel{this, QStringLiteral("X")};
+    // Load's tag: "True" as a loading starts, "False" once it failed (the loading says so).
+    bool loadingSucceeded() const { return Load.tag() != QStringLiteral("False"); }
+    void setLoadingSucceeded(bool ok) { Load.setTag(ok ? QStringLiteral("True") : QStringLiteral("False")); }
 
     // With the character record of the folder shown (CharacterFields), its separator.
     QString Slash;

@@ -12,7 +12,7 @@
 namespace nb {
 
 void PetFrm::NewPet_Click() {
-    File.setTag(QStringLiteral("True"));
+    setNewPetWanted(true);
     const bool wasLiving = Timer1.enabled();
     Image* care[] = {&Food, &Sleep, &Happy, &Health, &Edit};
     std::array<bool, 5> careEnabled{};
@@ -24,7 +24,7 @@ void PetFrm::NewPet_Click() {
     chooser.setTopmost();
     chooser.showModal();
 
-    if (File.tag() == QStringLiteral("False")) {
+    if (!newPetWanted()) {
         // The user kept the pet they had. A failed loading in the chooser may have disabled its
         // buttons: they come back as they were, and a pet that was living goes on living.
         for (size_t i = 0; i < careEnabled.size(); ++i) care[i]->setEnabled(careEnabled[i]);
@@ -36,7 +36,7 @@ void PetFrm::NewPet_Click() {
     savedFile.clear();
     StartLife();
     Sleep.setPicture(sleepn.picture());
-    Sleep.setToolTip(AwakeTip());
+    setAsleep(false);
     Pet.setPicture(Standard.picture());
     FitWindow();
 }

@@ -21,8 +21,6 @@ namespace nb {
 
 namespace {
 
-const QString kNoPetName = QStringLiteral("Nestorby");
-
 // The window as it is before any pet: a failed loading leaves the picture bank holding parts of
 // two characters, and nothing of that may come to life.
 void showNoPet(PetFrm& w) {
@@ -30,8 +28,8 @@ void showNoPet(PetFrm& w) {
     w.SetCareButtons(false);
     w.Edit.setEnabled(false);
     w.Pet.setPicture(w.Sun.picture());
-    w.PetsName.setCaption(kNoPetName);
-    w.Age.setCaption(QStringLiteral("0"));
+    w.PetsName.setCaption(PetFrm::noPetName());
+    w.setAge(0);
     w.savedFile.clear();
     w.FitWindow();
 }
@@ -40,7 +38,7 @@ void showNoPet(PetFrm& w) {
 std::optional<QByteArray> petFileBytes(const PetFrm& w) {
     SavedPetFile saved;
     saved.name = w.PetsName.caption();
-    saved.age = w.Age.caption();
+    saved.age = w.ageText();
     saved.Hungry = w.Hungry.height();
     saved.Tired = w.Tired.height();
     saved.Joy = w.Joy.height();
@@ -50,7 +48,7 @@ std::optional<QByteArray> petFileBytes(const PetFrm& w) {
     saved.Amin = w.Amin;
     saved.Smax = w.Smax;
     saved.Smin = w.Smin;
-    saved.soundFlag = w.Timer4.tag();
+    saved.soundFlag = w.soundFlag();
     QByteArray bytes = saved.toBytes();
     QBuffer check;
     check.setData(bytes);
@@ -77,7 +75,7 @@ constexpr int kNewFileNames = 9999;
 }  // namespace
 
 bool PetFrm::LivingPet() const {
-    return PetsName.caption() != kNoPetName && Pet.picture() != Dead.picture();
+    return !noPetYet() && Pet.picture() != Dead.picture();
 }
 
 QString PetFrm::DialogFolder(bool forSaving) {
@@ -198,7 +196,7 @@ void PetFrm::LoadPet_Click() {
         return carryOn();
     }
 
-    Timer4.setTag(saved->soundFlag);
+    setSoundFlag(saved->soundFlag);
     Amax = saved->Amax;
     Amin = saved->Amin;
     Smax = saved->Smax;
@@ -213,7 +211,7 @@ void PetFrm::LoadPet_Click() {
     PetDesc.setCaption(record->PetDesc);
     PetExt.setCaption(record->PetExt);
     OtherExt.setCaption(record->OtherExt);
-    Age.setTag(record->MaxAge);
+    setMaxAgeText(record->MaxAge);
 
     // The loading runs from the loading window's timer and says so here when it fails.
     bar.loadingFailed = false;
@@ -223,8 +221,8 @@ void PetFrm::LoadPet_Click() {
     if (bar.loadingFailed) return showNoPet(*this);
 
     PetsName.setCaption(saved->name);
-    Age.setCaption(saved->age);
-    SetCareButtons(Age.caption() != QStringLiteral("0"));
+    setAgeText(saved->age);
+    SetCareButtons(!ageTextIsZero());
     Hungry.setHeight(saved->Hungry);
     Tired.setHeight(saved->Tired);
     Joy.setHeight(saved->Joy);

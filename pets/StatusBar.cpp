@@ -76,7 +76,7 @@ void StatusBar::fail() {
            "directory and try again."));
     loadingFailed = true;
     // Load Pet never shows the chooser, and has no need to make it.
-    if (app.hasDatDialog()) app.datDialog().Load.setTag(QStringLiteral("False"));
+    if (app.hasDatDialog()) app.datDialog().setLoadingSucceeded(false);
     hide();
     Progress.setWidth(0);
 }
@@ -96,7 +96,7 @@ void StatusBar::LoadPet() {
     pet.PetDesc.setCaption(PetDesc);
     pet.PetExt.setCaption(PetExt);
     pet.OtherExt.setCaption(OtherExt);
-    pet.Age.setTag(MaxAge);
+    pet.setMaxAgeText(MaxAge);
     app.aboutPet().MaxAge.setCaption(MaxAge);
     pet.PetDir.setCaption(Paath + Slash);
 
@@ -197,7 +197,7 @@ void StatusBar::LoadPet() {
         c.apply(*colour);
     }
 
-    pet.Clock.setTag(QStringLiteral("0"));
+    pet.setNeglectCount(0);
     AddOne();
     hide();
     Progress.setWidth(0);

@@ -201,7 +201,7 @@ void ZapFrm::MonsterTimer_Timer(int index) {
 }
 
 void ZapFrm::Clos_Click() {
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     restoreMonsters();
     if (Bullet.top() < kShotGone) Bullet.setTop(kShotParked);
     if (MBullet.top() > kDropParked) MBullet.setTop(MBullet.top() + kDropFall);

@@ -54,7 +54,7 @@ void FlyFrm::SetUp() {
     First = static_cast<int>(5 * random.rnd()) + 1;
     Block(First).setTop(0);
     Timer1.setEnabled(true);
-    Timer1.setTag(QStringLiteral("0"));
+    setTicksLasted(0);
     Second = wrapBlock(First - 1);
     Third = wrapBlock(First + 1);
     Fourth = wrapBlock(First - 2);
@@ -72,7 +72,7 @@ void FlyFrm::Clicks_MouseUp(int button, int x, int y) {
 }
 
 void FlyFrm::Timer1_Timer() {
-    Timer1.setTag(str(ival(Timer1.tag()) + 1));
+    setTicksLasted(static_cast<long long>(ticksLasted()) + 1);
 
     for (int i = 1; i <= 5; ++i) {
         Image& block = Block(i);
@@ -115,12 +115,12 @@ void FlyFrm::resetField() {
 }
 
 long long FlyFrm::reward() const {
-    return 500LL * (ival(Timer1.tag()) / 100);
+    return 500LL * (ticksLasted() / 100);
 }
 
 void FlyFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     resetField();
     hide();
 }

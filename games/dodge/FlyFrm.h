@@ -4,6 +4,7 @@
 
 #pragma once
 // Dodge 'Em: keep the creature clear of falling blocks.
+#include "app/system/Numbers.h"
 #include "games/GameForm.h"
 
 namespace nb {
@@ -15,6 +16,9 @@ public:
     Image Dragon{this};
     Label Clicks{this};
     Timer Timer1;
+    // Timer1's tag: the ticks the pet has lasted in this game, which make its score.
+    int ticksLasted() const { return ival(Timer1.tag()); }
+    void setTicksLasted(long long ticks) { Timer1.setTag(str(ticks)); }
     int First = 1, Second = 5, Third = 2, Fourth = 4, Fifth = 3;
 
     void Dragon_MouseUp(int button, int x, int y);
@@ -22,7 +26,7 @@ public:
     void Timer1_Timer();
     void Clos_Click() override;
     void SetUp() override;
-    // 500 for every whole 100 ticks the pet lasted: the score, which Timer1's tag counts.
+    // 500 for every whole 100 ticks the pet lasted: the score.
     long long reward() const override;
 
 private:

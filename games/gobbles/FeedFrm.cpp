@@ -21,7 +21,7 @@ FeedFrm::FeedFrm(Program& program) : GameForm(program, 3825, 3825) {
     Food.setBounds(1725, 1650, 315, 315);
     Food.setVisible(false);
     Label1.setBounds(3480, 0, 360, 375);
-    Label1.setCaption(QStringLiteral("0"));
+    setScore(0);
     Label1.setBackColor(Qt::white);
     Label1.setBorder(true);
     Label1.setAlignment(Qt::AlignCenter);

@@ -19,7 +19,7 @@ void FeedFrm::SetUp() {
     Timer1.setEnabled(true);
     Pet.setPicture(E.picture());
     Pet.setTag(QString());
-    Label1.setCaption(QStringLiteral("0"));
+    setScore(0);
     Pet.move(0, 0);
 }
 
@@ -35,7 +35,7 @@ void FeedFrm::Form_KeyDown(int key) {
 
 void FeedFrm::Timer1_Timer() {
     PetFrm& main = app.petFrm();
-    const int s = 80 + 30 * ival(Label1.caption());
+    const int s = 80 + 30 * score();
     const QString& dir = Pet.tag();
     if (dir == QStringLiteral("Right")) {
         Pet.setLeft(Pet.left() + s);
@@ -53,7 +53,7 @@ void FeedFrm::Timer1_Timer() {
 
     if (Pet.top() - 50 < Food.top() && Food.top() < Pet.top() + 425 && Pet.left() - 50 < Food.left() &&
         Food.left() < Pet.left() + 425) {
-        Label1.setCaption(str(ival(Label1.caption()) + 1));
+        setScore(static_cast<long long>(score()) + 1);
         Food.setVisible(false);
         PlaySound(main.SoundGulp.caption());
     }
@@ -66,7 +66,7 @@ void FeedFrm::Timer1_Timer() {
         Food.setVisible(true);
     }
 
-    if (ival(Label1.caption()) >= 5) {
+    if (score() >= 5) {
         PlaySound(main.SoundYay.caption());
         Timer1.setEnabled(false);
         hide();
@@ -76,14 +76,14 @@ void FeedFrm::Timer1_Timer() {
         PlaySound(main.SoundNo.caption());
         Pet.move(0, 0);
         Pet.setTag(QString());
-        Label1.setCaption(QStringLiteral("0"));
+        setScore(0);
         Food.setVisible(false);
     }
 }
 
 void FeedFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     hide();
 }
 

@@ -49,8 +49,8 @@ void MazeFrm::RandMaze() {
     const int x = static_cast<int>(100 * random.rnd());
     // Remainders 0, 4, 3, 2, 1 give layouts 1 to 5.
     const int layout = x % 5 == 0 ? 1 : 6 - x % 5;
-    Pet.setTag(str(layout));
-    const Layout& chosen = kLayouts[ival(Pet.tag()) - 1];
+    setMazeLayout(layout);
+    const Layout& chosen = kLayouts[mazeLayout() - 1];
     Setups(QString::fromLatin1(chosen.v), QString::fromLatin1(chosen.h));
 }
 
@@ -89,7 +89,7 @@ void MazeFrm::Form_KeyDown(int key) {
 }
 
 void MazeFrm::Clos_Click() {
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     hide();
 }
 

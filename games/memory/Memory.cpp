@@ -30,10 +30,10 @@ void HuntFrm::SetUp() {
     Random& random = services().random;
     random.randomize();
     const int layout = 1 + static_cast<int>(5 * random.rnd());
-    Food(0).setTag(str(layout));
+    setCardNumber(0, layout);
     for (int i = 0; i <= 8; ++i) {
         const int k = kLayouts[layout - 1][i];
-        Food(i).setTag(str(k));
+        setCardNumber(i, k);
         Foo(i).setPicture(main.Foo(k - 1).picture());
     }
 }
@@ -51,30 +51,29 @@ void HuntFrm::Food_MouseUp(int Index, int, int, int) {
     PlaySound(app.petFrm().SoundClick.caption());
     Food(Index).setPicture(Up.picture());
     Foo(Index).setVisible(true);
-    if (ival(Food(Index).tag()) == kOdd) {
+    if (cardNumber(Index) == kOdd) {
         UnEnable(true);
-        TmrDelay.setTag(str(Index));
+        setTurn(Index);
         TmrDelay.setEnabled(true);
     }
     for (int j = 0; j <= 8; ++j) {
         if (j == Index || !Foo(j).visible()) continue;
         UnEnable(true);
         TmrDelay.setEnabled(true);
-        TmrDelay.setTag(str(j) + QLatin1Char(' ') + str(Index));
+        setTurn(j, Index);
     }
 }
 
 void HuntFrm::TmrDelay_Timer() {
-    const QString& turn = TmrDelay.tag();
-    const int a = ival(turn.mid(0, 1));
-    const int b = ival(turn.mid(2, 1));
+    const int a = turnFirst();
+    const int b = turnSecond();
     Foo(a).setVisible(false);
     Foo(b).setVisible(false);
-    if (Food(a).tag() == Food(b).tag()) {
+    if (cardsMatch(a, b)) {
         Food(a).setVisible(false);
         Food(b).setVisible(false);
     }
-    if (ival(Food(a).tag()) == kOdd) Food(a).setVisible(false);
+    if (cardNumber(a) == kOdd) Food(a).setVisible(false);
     UnEnable(false);
 
     bool allGone = true;
@@ -90,8 +89,8 @@ void HuntFrm::TmrDelay_Timer() {
 // A game left mid-turn must not carry a face, a pressed back or a pending pause into the next.
 void HuntFrm::Clos_Click() {
     TmrDelay.setEnabled(false);
-    TmrDelay.setTag(QString());
-    SetCompletion(QStringLiteral("0"));
+    clearTurn();
+    SetCompletion(false);
     for (int i = 0; i <= 8; ++i) {
         Foo(i).setVisible(false);
         Food(i).setPicture(Up.picture());

@@ -31,7 +31,7 @@ PacFrm::PacFrm(Program& program)
 
 void PacFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     hide();
 }
 

@@ -23,15 +23,16 @@ const QString& holeText(int hole) {
     return texts[hole];
 }
 
-const QString kArmed = QStringLiteral("True");
-const QString kSpent = QStringLiteral("False");
-
 }  // namespace
+
+void WhackFrm::setHoleUp(int hole) {
+    Timer1.setTag(holeText(hole));
+}
 
 void WhackFrm::SetUp() {
     Timer1.setEnabled(true);
     HideAll();
-    Label1.setCaption(QStringLiteral("0"));
+    setScore(0);
 }
 
 void WhackFrm::HideAll() {
@@ -40,10 +41,10 @@ void WhackFrm::HideAll() {
 
 void WhackFrm::Timer1_Timer() {
     int previous = -1;
-    if (!Timer1.tag().isEmpty()) {
-        previous = ival(Timer1.tag());
+    if (pieceUp()) {
+        previous = holeUp();
         if (Pop.has(previous)) Pop(previous).setVisible(false);
-        Timer1.setTag(QString());
+        clearHoleUp();
     }
 
     Random& random = services().random;
@@ -54,26 +55,26 @@ void WhackFrm::Timer1_Timer() {
     if (x != 60) {
         const int h = x % kHoles;
         Pop(h).setVisible(true);
-        Timer1.setTag(holeText(h));
+        setHoleUp(h);
     }
 
     // The draw, not the hole, is compared with the previous hole: a piece that comes up again in
     // the same hole stays spent only when the draw was the hole's own number.
     random.randomize();
-    if (x != previous) Label1.setTag(kArmed);
+    if (x != previous) setPieceArmed(true);
     Timer1.setInterval(static_cast<int>(1000 * random.rnd()) + 200);
 }
 
 void WhackFrm::Pop_MouseDown(int index, int button, int x, int y) {
     (void)index, (void)button, (void)x, (void)y;
     PlaySound(app.petFrm().SoundWhack.caption());
-    if (Label1.tag() != kSpent) Label1.setCaption(str(ival(Label1.caption()) + 1));
-    Label1.setTag(kSpent);
+    if (pieceArmed()) setScore(static_cast<long long>(score()) + 1);
+    setPieceArmed(false);
 
-    if (ival(Label1.caption()) >= kWinningScore) {
+    if (score() >= kWinningScore) {
         Timer1.setEnabled(false);
         HideAll();
-        Label1.setCaption(QStringLiteral("0"));
+        setScore(0);
         hide();
     }
 }

@@ -24,7 +24,7 @@ WhackFrm::WhackFrm(Program& program)
         Pop(i).on.mouseDown = [this, i](int button, int x, int y) { Pop_MouseDown(i, button, x, y); };
     }
     Label1.setBounds(3690, 2265, 390, 390);
-    Label1.setCaption(QStringLiteral("0"));
+    setScore(0);
     Label1.setBackColor(Qt::white);
     Label1.setBorder(true);
     Label1.setAlignment(Qt::AlignCenter);
@@ -39,9 +39,9 @@ Shape& WhackFrm::Hole(int i) {
 
 void WhackFrm::Clos_Click() {
     Timer1.setEnabled(false);
-    SetCompletion(QStringLiteral("0"));
+    SetCompletion(false);
     HideAll();
-    Label1.setCaption(QStringLiteral("0"));
+    setScore(0);
     hide();
 }
 

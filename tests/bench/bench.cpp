@@ -37,7 +37,7 @@ struct LivingPet {
         p.Age.setCaption("10");
         p.Age.setTag("100000");
         p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip("Fatigue (Go To Sleep)");
+        p.setAsleep(false);
         p.Pet.setPicture(p.Standard.picture());
         p.StartLife();
     }

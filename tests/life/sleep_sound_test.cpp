@@ -51,8 +51,8 @@ TEST(Sleep, GoingToSleepAndWakingUp) {
     EXPECT_EQ(p.Timer4.interval(), 2400);  // the running pause is left alone
 }
 
-// The pet counts as asleep while its Sleep button shows the asleep tool tip: a language that
-// gave both tips one text would have an awake pet count as asleep.
+// Sleep's tool tip is all that tells the user whether the pet sleeps: a language that gave both
+// tips one text would leave them guessing.
 TEST(Sleep, TheTwoToolTipsDifferInEveryLanguage) {
     QStringList languages = translatedLanguages();
     ASSERT_FALSE(languages.isEmpty()) << "no translation is built into the program";
@@ -72,6 +72,18 @@ TEST(Sleep, TheTwoToolTipsDifferInEveryLanguage) {
         p.Sleep_Click();
         EXPECT_FALSE(p.Asleep()) << code.toStdString();
     }
+}
+
+// A translation that gave both tips one text leaves an awake pet's button showing the asleep
+// text; the pet still lives awake.
+TEST(Sleep, AnAwakePetShowingTheAsleepTextStaysAwake) {
+    Living f;
+    PetFrm& p = f.pet();
+    p.Sleep.setToolTip(PetFrm::AsleepTip());
+    EXPECT_FALSE(p.Asleep());
+    f.setMeters(2000, 2000, 2000, 2000);
+    p.Timer2_Timer();
+    EXPECT_EQ(p.Tired.height(), 1980);  // tires as an awake pet does
 }
 
 TEST(Sleep, AFaceThatIsNeitherDoesNothing) {
@@ -113,7 +125,7 @@ TEST(SoundStep, SlotChoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         Living f(c.age);
-        if (c.asleep) f.pet().Sleep.setToolTip("Fatigue (Wake Up)");
+        if (c.asleep) f.pet().setAsleep(true);
         f.random.push({0.5, c.draw});
         f.pet().Timer4_Timer();
         EXPECT_EQ(f.sound.played, QStringList{f.path(c.file)});
@@ -152,7 +164,7 @@ TEST(SoundStep, SoundFlagOffSilencesEverything) {
     PetFrm& p = f.pet();
     p.Timer4.setTag("Off");
     p.Timer4.setInterval(1234);
-    p.Sleep.setToolTip("Fatigue (Wake Up)");
+    p.setAsleep(true);
     p.Timer4_Timer();  // draws nothing: the fake would fail on a draw
     EXPECT_EQ(p.Timer4.interval(), 1234);
     p.PlaySound(f.path("soundyes.wav"));

@@ -148,6 +148,9 @@ TEST(SavePet, RoundTripBringsBackTheSamePet) {
         {{}, QStringLiteral("Frogs, old")},             // a folder with a comma is quoted too
         {{.name = QStringLiteral(" Rex")}},             // quoted, or the blank would be skipped
         {{.name = QStringLiteral("Rex \"the\" one")}},  // quotes inside an unquoted line are plain text
+        // Texts as a hand-edited file may hold them come back as they were: an age that only
+        // reads as 0 is no egg, and a sound flag that is neither "On" nor "Off" stays itself.
+        {{.age = QStringLiteral("00"), .sound = QStringLiteral("off")}},
     };
     for (const Case& k : cases) {
         const PetValues& c = k.pet;

@@ -27,7 +27,7 @@ struct LivingPet : Fixture {
         }
         p.Age.setCaption(QString::number(age));
         p.Sleep.setPicture(p.sleepn.picture());
-        p.Sleep.setToolTip(QStringLiteral("Fatigue (Go To Sleep)"));
+        p.setAsleep(false);
         p.Pet.setPicture(p.Standard.picture());
         // An egg's care buttons stay off until it hatches.
         for (Image* b : {&p.Food, &p.Sleep, &p.Happy, &p.Health}) b->setEnabled(age > 0);

@@ -20,7 +20,6 @@
 #include "app/services/QtServices.h"
 #include "app/system/EndSignals.h"
 #include "app/system/SessionBus.h"
-#include "app/ui/Accessibility.h"
 #include "app/ui/WindowWatch.h"
 
 int main(int argc, char* argv[]) {
@@ -58,7 +57,6 @@ int main(int argc, char* argv[]) {
     const nb::Places places = nb::findPlaces(QApplication::applicationDirPath());
     nb::Services services{
         random, clock, dialogs, modal, sound, shell, notifier, places.programFolder, places.petsFolder};
-    nb::startAccessibility(nb::sessionBusMayBeAsked());
     nb::Program program(services);
     QApplication::setWindowIcon(nb::programIcon());
     nb::PetFrm& pet = program.petFrm();

@@ -350,17 +350,6 @@ void installAccessibility() {
     (void)installed;
 }
 
-void startAccessibility(bool sessionBusMayBeAsked) {
-    installAccessibility();
-    // Given an accessibility bus of its own, the bridge asks nothing of the session bus; one
-    // that leads nowhere fails at once. Taken away again at once, so that what the program
-    // starts (a viewer for the help) finds the desktop's accessibility as the user has it.
-    if (sessionBusMayBeAsked || qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS")) return;
-    qputenv("AT_SPI_BUS_ADDRESS", "unix:path=/nonexistent/nestorby/no-accessibility-bus");
-    QAccessible::isActive();
-    qunsetenv("AT_SPI_BUS_ADDRESS");
-}
-
 void noteControlWidget(QWidget* widget, Control* control) {
     if (widget) controlWidgets().insert(widget, control);
 }

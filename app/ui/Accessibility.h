@@ -19,12 +19,6 @@ class GraphicControl;
 // Makes assistive technology ask the program about its widgets; every window does it once.
 void installAccessibility();
 
-// Starts the toolkit's bridge to the desktop's accessibility bus before the first window is
-// built. The bridge finds that bus through the session bus and waits on it without limit, so
-// where the session bus may not be asked (it has not answered) the bridge starts without any
-// bus: the windows appear at once, and no screen reader hears this run.
-void startAccessibility(bool sessionBusMayBeAsked);
-
 // The control a widget was made for, while both live.
 void noteControlWidget(QWidget* widget, Control* control);
 Control* controlOf(const QWidget* widget);

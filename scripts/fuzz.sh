@@ -5,8 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Fuzzes one of the program's readers with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, built into build-fuzz/ by the fuzz preset, for the given number of
-# seconds.
+# UndefinedBehaviorSanitizer, built into build-fuzz/, for the given number of seconds.
 #
 #   scripts/fuzz.sh TARGET SECONDS
 #   targets: field_reader character_record saved_pet picture
@@ -26,17 +25,16 @@ fi
 
 "$here/scripts/deps.sh"
 build="$here/build-fuzz"
-cd "$here"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "fuzz_$target" -- -j"${JOBS:-$(nproc)}"
+. "$here/scripts/sanitizers.sh"
+sanitized_build "$build" -fsanitize=fuzzer-no-link -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DNESTORBY_FUZZ=ON
+cmake --build "$build" --target "fuzz_$target" -- -j"${JOBS:-$(nproc)}"
 
 corpus="$build/corpus/$target"
 findings="$build/findings/$target"
 mkdir -p "$corpus" "$findings"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-# The first report ends the program.
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+sanitized_run
 exec "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
   -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$here/tests/fuzz/corpus/$target"

@@ -4,26 +4,22 @@
 
 #include "PulseSound.h"
 
-#include <pthread.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
-#include <pulse/mainloop.h>
 #include <pulse/proplist.h>
 #include <pulse/scache.h>
 #include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 #include <pulse/xmalloc.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <algorithm>
 #include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
+#include <utility>
 
 #include "app/system/Memory.h"
 
@@ -58,16 +54,12 @@ QString sampleName(const QString& path, const QFileInfo& info) {
 }  // namespace
 
 struct PulseSound::Worker {
-    pa_mainloop* loop = nullptr;
+    pa_threaded_mainloop* loop = nullptr;
     pa_mainloop_api* api = nullptr;
-    int wake = -1;
-    pa_io_event* wakeEvent = nullptr;
-    std::thread thread;
-
-    std::mutex mutex;
+    bool running = false;
+    // The newest sound asked for, begun on the loop's thread; under the loop's lock.
+    pa_defer_event* requestEvent = nullptr;
     QString request;
-    bool requested = false;
-    bool quitting = false;
 
     pa_context* context = nullptr;
     std::chrono::milliseconds lookAgainAfter;
@@ -100,85 +92,53 @@ struct PulseSound::Worker {
     std::unique_ptr<SoundFile> file;  // the long sound playing, or waiting for the server
 
     int leaving = 0;  // samples the server has still to forget before the program ends
-    pa_time_event* leaveTimer = nullptr;
 
     explicit Worker(std::chrono::milliseconds lookAgain) : lookAgainAfter(lookAgain) {}
 
     void start() {
-        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        if (wake < 0) return;
-        // A sound asked for before the loop runs waits in the event descriptor, which the loop
-        // then sees.
-        thread = std::thread([this] {
-            loop = pa_mainloop_new();
-            if (!loop) return;
-            api = pa_mainloop_get_api(loop);
-            wakeEvent = api->io_new(api, wake, PA_IO_EVENT_INPUT, &Worker::onWake, this);
-            if (!wakeEvent) return;
-            int result = 0;
-            pa_mainloop_run(loop, &result);
-            if (leaveTimer) api->time_free(leaveTimer);
-            leaveTimer = nullptr;
-            closeStream();
-            dropContext();
-            api->io_free(wakeEvent);
-            wakeEvent = nullptr;
-        });
+        loop = pa_threaded_mainloop_new();
+        if (!loop) return;
         // Named, so that what it costs can be told apart from the event thread's.
-        pthread_setname_np(thread.native_handle(), "sound");
+        pa_threaded_mainloop_set_name(loop, "sound");
+        api = pa_threaded_mainloop_get_api(loop);
+        requestEvent = api->defer_new(api, &Worker::onRequest, this);
+        if (!requestEvent) return;
+        api->defer_enable(requestEvent, 0);
+        running = pa_threaded_mainloop_start(loop) >= 0;
     }
 
     ~Worker() {
-        if (thread.joinable()) {
-            {
-                std::lock_guard lock(mutex);
-                quitting = true;
-            }
-            signal();
-            thread.join();
+        if (!loop) return;
+        if (running) {
+            pa_threaded_mainloop_lock(loop);
+            leave();
+            while (leaving > 0) pa_threaded_mainloop_wait(loop);
+            pa_threaded_mainloop_unlock(loop);
+            pa_threaded_mainloop_stop(loop);
         }
-        if (wakeEvent) api->io_free(wakeEvent);
-        if (loop) pa_mainloop_free(loop);
-        if (wake >= 0) close(wake);
-    }
-
-    void signal() {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t n = write(wake, &one, sizeof one);
+        closeStream();
+        dropContext();
+        // Frees the events left with it.
+        pa_threaded_mainloop_free(loop);
     }
 
     void post(const QString& path) {
-        {
-            std::lock_guard lock(mutex);
-            request = path;
-            requested = true;
-        }
-        signal();
+        pa_threaded_mainloop_lock(loop);
+        request = path;
+        api->defer_enable(requestEvent, 1);
+        pa_threaded_mainloop_unlock(loop);
     }
 
-    static void onWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
+    static void onRequest(pa_mainloop_api* api, pa_defer_event* e, void* self) {
         auto* w = static_cast<Worker*>(self);
-        uint64_t count = 0;
-        [[maybe_unused]] const ssize_t n = ::read(fd, &count, sizeof count);
-        QString path;
-        bool play = false;
-        {
-            std::lock_guard lock(w->mutex);
-            if (w->quitting) {
-                w->leave();
-                return;
-            }
-            play = w->requested;
-            path = w->request;
-            w->requested = false;
-        }
-        if (play) w->begin(path);
+        api->defer_enable(e, 0);
+        w->begin(std::exchange(w->request, QString()));
     }
 
-    // The server forgets the sounds it holds for us, then the loop ends; at once without a
-    // server, and after a short while at most with one that does not answer.
+    // The server forgets the sounds it holds for us: at once without a server, and after a short
+    // while at most with one that does not answer.
     void leave() {
-        api->io_enable(wakeEvent, PA_IO_EVENT_NULL);
+        api->defer_enable(requestEvent, 0);
         stopPlaying();
         wanted.clear();
         if (context && pa_context_get_state(context) == PA_CONTEXT_READY) {
@@ -191,20 +151,21 @@ struct PulseSound::Worker {
                 }
             }
         }
-        if (leaving == 0) return api->quit(api, 0);
         timeval at;
         pa_timeval_add(pa_gettimeofday(&at), kLeaveWithinUsec);
-        leaveTimer = api->time_new(api, &at, &Worker::onLeaveTimeout, this);
-        if (!leaveTimer) api->quit(api, 0);
+        if (leaving > 0 && !api->time_new(api, &at, &Worker::onLeaveTimeout, this)) leaving = 0;
     }
 
     static void onForgotten(pa_context*, int, void* self) {
         auto* w = static_cast<Worker*>(self);
-        if (--w->leaving == 0) w->api->quit(w->api, 0);
+        --w->leaving;
+        pa_threaded_mainloop_signal(w->loop, 0);
     }
 
-    static void onLeaveTimeout(pa_mainloop_api* api, pa_time_event*, const timeval*, void*) {
-        api->quit(api, 0);
+    static void onLeaveTimeout(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
+        auto* w = static_cast<Worker*>(self);
+        w->leaving = 0;
+        pa_threaded_mainloop_signal(w->loop, 0);
     }
 
     void begin(const QString& path) {
@@ -569,7 +530,7 @@ void PulseSound::play(const QString& path) {
         worker_->start();
     }
     // A worker that could not start (no descriptors left) leaves the program silent.
-    if (worker_->thread.joinable()) worker_->post(path);
+    if (worker_->running) worker_->post(path);
 }
 
 }  // namespace nb

@@ -9,8 +9,8 @@
 // while the pet is silent. A newer sound stops the one still playing. A sound too long for the
 // cache plays on a stream of its own, decoded as the server asks for more. The server forgets the
 // sounds when the program ends (one that was killed leaves them under names that the next run
-// gives them again); a server that went away and came back is given them again. All
-// server work happens on a worker thread, started at the first sound, so the event thread never
+// gives them again); a server that went away and came back is given them again. All server work
+// happens on libpulse's threaded main loop, started at the first sound, so the event thread never
 // waits for the server. libpulse finds the server the way every PulseAudio client does.
 #include <QString>
 #include <chrono>

@@ -177,7 +177,10 @@ void PetFrm::layoutControls() {
     setAge(0);
     Age.setToolTip(tr("Age"));
     Age.setAccessibleName(tr("Age"));
-    Age.setAccessibleValue([this] { return AccessibleValue{double(age()), 0, double(maxAge()), ageText()}; });
+    Age.setAccessibleValue([this] {
+        // A screen reader reads the age against the longest life, as the caption shows it.
+        return AccessibleValue{double(age()), 0, double(maxAge()), ageText()};
+    });
 }
 
 void PetFrm::loadArtwork() {

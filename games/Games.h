@@ -79,12 +79,16 @@ template <typename F>
 Game::Window windowOf() {
     return {&typeid(F), [](Program& app) -> std::unique_ptr<GameForm> { return std::make_unique<F>(app); }};
 }
+// A member of a window, by type: spelled through this name, as clang-format 14 and 19 space
+// `Image F::*image` differently.
+template <typename F, typename T>
+using MemberOf = T F::*;
 template <typename F>
-std::function<Image&(GameForm&)> into(Image F::*image) {
+std::function<Image&(GameForm&)> into(MemberOf<F, Image> image) {
     return [image](GameForm& window) -> Image& { return static_cast<F&>(window).*image; };
 }
 template <typename F>
-std::function<Image&(GameForm&)> into(ControlArray<Image> F::*array, int index) {
+std::function<Image&(GameForm&)> into(MemberOf<F, ControlArray<Image>> array, int index) {
     return [array, index](GameForm& window) -> Image& { return (static_cast<F&>(window).*array)(index); };
 }
 

@@ -43,7 +43,7 @@ EndSignals::EndSignals(std::function<void(int)> received) : received_(std::move(
                      [this] { readSignals(); });
     for (int i = 0; i < 3; ++i) {
         if (::sigaction(kSignals[i], nullptr, &before[i]) != 0 || before[i].sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_handler = onSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;

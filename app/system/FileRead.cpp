@@ -22,7 +22,7 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes, 
     const QByteArray name = QFile::encodeName(path);
 
     // Looked at before opening: opening a pipe for reading would wait for a writer.
-    struct stat st {};
+    struct stat st = {};
     if (::stat(name.constData(), &st) != 0) return fail(QStringLiteral("cannot open"));
     if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("not a regular file"));
     if (st.st_size > maxBytes) return fail(QStringLiteral("file too large"));
@@ -64,7 +64,7 @@ int openRegularFile(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0))) return -1;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;

@@ -83,7 +83,7 @@ bool writeFile(const QString& path, const QByteArray& bytes, Place place, WriteE
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     const QByteArray folder = QFile::encodeName(folderPath);
 
-    struct stat old {};
+    struct stat old = {};
     // A new file takes no name that is there, even a link's that leads nowhere.
     const bool exists =
         place == Place::New ? ::lstat(target.constData(), &old) == 0 : ::stat(target.constData(), &old) == 0;
@@ -125,7 +125,7 @@ bool writeFile(const QString& path, const QByteArray& bytes, Place place, WriteE
             // look before the leap.
             if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
                 return abandon("cannot take the name");
-            struct stat there {};
+            struct stat there = {};
             if (::lstat(target.constData(), &there) == 0) {
                 errno = EEXIST;
                 return abandon("already there");

@@ -28,7 +28,7 @@ QByteArray unescaped(const QByteArray& value) {
 }
 
 bool isSocket(const QByteArray& path) {
-    struct stat info {};
+    struct stat info = {};
     return ::stat(path.constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
@@ -140,7 +140,7 @@ bool sessionBusAtHand(const QByteArray& address, const QByteArray& runtimeDir) {
     if (!address.isEmpty()) return true;
     if (runtimeDir.isEmpty()) return false;
     // As libdbus takes it: a socket there that belongs to this user.
-    struct stat bus {};
+    struct stat bus = {};
     const QByteArray socket = runtimeDir + "/bus";
     return ::stat(socket.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid();
 }

@@ -41,7 +41,11 @@ QString descriptionOf(const Control& control) {
     return control.toolTip() == control.accessibleName() ? QString() : control.toolTip();
 }
 
-QVariant valuePart(const Control* control, double AccessibleValue::*part) {
+// One of a value's numbers, by member (spelled through a name, as clang-format 14 and 19 space
+// `double AccessibleValue::*part` differently).
+using ValuePart = double AccessibleValue::*;
+
+QVariant valuePart(const Control* control, ValuePart part) {
     if (!control) return {};
     const std::optional<AccessibleValue> v = control->accessibleValue();
     return v ? QVariant((*v).*part) : QVariant();

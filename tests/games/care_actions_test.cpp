@@ -211,7 +211,7 @@ TEST(TitleCard, EndsOnItsTickAKeyOrAClickOnThePicture) {
         {"letter key", [](frmSplash& c) { pressKey(c.widget(), Qt::Key_Q); }, true},
         {"click on the picture",
          [](frmSplash& c) {
-             pressAndRelease(c.Pic.widget(), {5, 5}, {5, 5});
+             pressAndRelease(c.Pic.widget(), QPoint(5, 5), QPoint(5, 5));
          },
          true},
         {"click beside the picture",

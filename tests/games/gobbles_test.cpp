@@ -62,7 +62,7 @@ struct MoveCase {
     const char* dir;
     int score;
     int dLeft, dTop;
-    Image FeedFrm::*facing;
+    MemberOf<FeedFrm, Image> facing;
 };
 
 TEST(Gobbles, EachTickStepsFurtherTheHigherTheScore) {

@@ -108,7 +108,7 @@ struct TurnCase {
     int c, r;
     int key;
     int toC, toR;
-    Image MazeFrm::*facing;
+    MemberOf<MazeFrm, Image> facing;
 };
 
 TEST(Labyrinth, ArrowsTurnThePetAndMoveItUnlessAWallOrTheEdgeIsInTheWay) {

@@ -76,7 +76,7 @@ TEST(Pacpet, EdgesStopThePetAndUpAndDownAreNeverWalled) {
     struct Case {
         int col, row, key;
         int toCol, toRow;
-        Image PacFrm::*facing;
+        MemberOf<PacFrm, Image> facing;
     };
     const Case cases[] = {
         {0, 0, kLeft, 0, 0, &PacFrm::N},     {4, 4, kRight, 4, 4, &PacFrm::N},

@@ -37,7 +37,7 @@ TEST(EndSignals, EachReachesTheEventLoopNotTheHandler) {
     }
     // Gone with it: the handlers are the ones before.
     for (const int s : {SIGTERM, SIGHUP, SIGINT}) {
-        struct sigaction now {};
+        struct sigaction now = {};
         ASSERT_EQ(::sigaction(s, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL) << s;
     }
@@ -45,8 +45,7 @@ TEST(EndSignals, EachReachesTheEventLoopNotTheHandler) {
 
 TEST(EndSignals, ASignalIgnoredAtTheStartStaysIgnored) {
     // As nohup starts a program: a closed terminal must not end it.
-    struct sigaction ignore {
-    }, before{};
+    struct sigaction ignore = {}, before = {};
     ignore.sa_handler = SIG_IGN;
     ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
     std::vector<int> received;
@@ -58,7 +57,7 @@ TEST(EndSignals, ASignalIgnoredAtTheStartStaysIgnored) {
         QCoreApplication::processEvents();
         EXPECT_EQ(received, std::vector<int>{SIGTERM});
     }
-    struct sigaction now {};
+    struct sigaction now = {};
     ASSERT_EQ(::sigaction(SIGHUP, &before, &now), 0);
     EXPECT_EQ(now.sa_handler, SIG_IGN);
 }

@@ -16,7 +16,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang
+  clang clang-format
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation sox python3
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
   dbus-daemon dbus-bin dbus-x11 notification-daemon dunst openbox wmctrl

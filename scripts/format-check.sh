@@ -15,7 +15,8 @@
 # .clang-format, and so does testing's (21). A few things they lay out differently, with no setting
 # that 14 knows to bring them together; write them in the form that follows, which all of them
 # leave alone:
-#   - a value-initialised C structure with `=`: `struct stat st = {};`, not `struct stat st{};`
+#   - an empty-braced object of a type named with `struct`: `struct stat st = {};`, not
+#     `struct stat st{};` (which 14 takes for the structure's definition)
 #   - a pointer to a data member through a name: `MemberOf<F, Image> image` (games/Games.h) or
 #     `using ValuePart = double AccessibleValue::*;`, not `Image F::*image`
 #   - a lambda argument whose body holds a braced list, `[](C& c) { press(c, {5, 5}); }`: 14

@@ -36,44 +36,14 @@ still() { shot a "$1" && sleep 0.3 && shot b "$1" && same a b; }
 moving() { shot a "$1" && sleep 0.1 && shot b "$1" && sleep 0.1 && shot c "$1" && ! same a b && ! same b c; }
 # steady WINDOW CROP: whether that part of the window shows the same twice, 0.2 s apart.
 steady() { shot s1 "$1" "$2" && sleep 0.2 && shot s2 "$1" "$2" && same s1 s2; }
-# on_top WINDOW: whether WINDOW lies above the main window (xwininfo lists the root's children
-# top first).
-on_top() {
-  xwininfo -root -children | awk -v m="$(printf '0x%x' "$main")" -v w="$(printf '0x%x' "$1")" \
-    '$1 == m {mi = NR} $1 == w {wi = NR} END {exit !(wi && mi > wi)}'
-}
-
 # The age key hatches the egg at once, so that the care buttons take clicks.
 xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 xdotool key --window "$main" grave
 
-# ---- Food until the draw gives Gobbles; Whack and Pacpet are closed with their close buttons ----
-# Title cards: Whack 305x57, Pacpet 251x104, Gobbles 257x182. Game windows and close buttons:
-declare -A close_at=([271x176]="259 12" [226x226]="214 12" [255x255]="221 12")
-game=""
-for attempt in $(seq 25); do
-  away
-  xdotool mousemove "$food_x" "$food_y" click 1
-  # Until the egg hatches, the care buttons take no clicks.
-  wait_other 5 "305x57|251x104|257x182" || { echo "click $attempt on Food: no title card"; continue; }
-  card=$win_size
-  echo "click $attempt on Food: title card $card"
-  on_top "$win" || fail "the $card title card came up below the main window"
-  away
-  xdotool key space  # any key ends the card
-  wait_other 30 "271x176|226x226|255x255" || fail "no game window after the $card title card"
-  on_top "$win" || fail "the $win_size game window came up below the main window"
-  if [ "$card" = 257x182 ]; then
-    [ "$win_size" = 255x255 ] || fail "the Gobbles card came before a $win_size window"
-    game=$win
-    break
-  fi
-  read -r cx cy <<<"${close_at[$win_size]}"
-  xdotool mousemove $((win_x + cx)) $((win_y + cy)) click 1
-  wait_for no_other_window || fail "the close button did not close the $win_size game"
-done
-[ -n "$game" ] || fail "25 food clicks never drew Gobbles"
-echo "Gobbles drawn at click $attempt"
+# ---- Food until the draw gives Gobbles (title card 257x182, window 255x255) ----
+# The other games are closed with their close buttons.
+play_until "mousemove $food_x $food_y click 1" 257x182 255x255
+game=$win
 
 # ---- an arrow key sets the pet running from its corner, where it stood still ----
 wait_for still "$game" || fail "the new game never stood still"
@@ -83,8 +53,7 @@ wait_for moving "$game" || fail "Down did not set the pet running"
 import -window root "$artifacts/gobbles-game.png"
 
 # ---- the close button: the game goes, and the main window takes keys again ----
-xdotool mousemove $((win_x + 221)) $((win_y + 12)) click 1
-wait_for no_other_window || fail "the close button did not close Gobbles"
+close_game
 away
 # The age label: 720 x 375 twips at 6300, 2235, laid out 900 twips from the right edge. Once it
 # is drawn again where the game lay over it.

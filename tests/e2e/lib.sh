@@ -156,6 +156,59 @@ some_other_window() {
   [ -n "$line" ] && painted "${line%% *}"
 }
 no_other_window() { [ -z "$(other_windows)" ]; }
+# shown WINDOW: whether the program still shows that window.
+shown() { other_windows | grep -q "^$1 "; }
+
+# play_until CLICK CARD GAME: clicks a care button (CLICK: xdotool's words, such as "mousemove X
+# Y click 1") until its draw gives the game whose title card and window have the sizes CARD and
+# GAME, up to 25 times; every other game is ended with its close button. The button's other
+# games, and any added later, need no mention: a title card is whatever window comes up, its
+# game whatever comes up once it has gone. Sets win, win_size, win_x, win_y to the game's
+# window; a draw is one line of output.
+play_until() {
+  local attempt card card_size
+  for attempt in $(seq 25); do
+    # shellcheck disable=SC2086  # the words of the click
+    xdotool $1
+    # Until the egg hatches, the care buttons take no clicks.
+    wait_other 5 || { echo "click $attempt: no title card"; continue; }
+    card=$win card_size=$win_size
+    on_top "$card" || fail "the $card_size title card came up below the main window"
+    away
+    xdotool key space  # any key ends the card
+    wait_for not_shown "$card" || fail "the $card_size title card did not end at a key"
+    wait_other 30 || fail "no game window after the $card_size title card"
+    on_top "$win" || fail "the $win_size game window came up below the main window"
+    echo "click $attempt: title card $card_size, game $win_size"
+    if [ "$card_size" = "$2" ]; then
+      [ "$win_size" = "$3" ] || fail "the $2 title card came before a $win_size window"
+      return 0
+    fi
+    close_game
+  done
+  fail "25 clicks never drew the game of the $2 title card"
+}
+not_shown() { ! shown "$1"; }
+
+# close_game: clicks the close button of the game window in win, found by its picture, and waits
+# for the window to go.
+close_game() {
+  local at cx cy
+  at=$(python3 "$e2e_dir/find_picture.py" "$win" "$close_picture") ||
+    fail "the $win_size game window shows no close button"
+  read -r cx cy <<<"$at"
+  xdotool mousemove $((win_x + cx)) $((win_y + cy)) click 1
+  wait_for not_shown "$win" || fail "the close button did not close the $win_size game"
+}
+# The games' close button as the build draws it.
+close_picture="$(dirname "$program")/../app/artwork/art/gameXUp.png"
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# on_top WINDOW: whether WINDOW lies above the main window (xwininfo lists the root's children
+# top first).
+on_top() {
+  xwininfo -root -children | awk -v m="$(printf '0x%x' "$main")" -v w="$(printf '0x%x' "$1")" \
+    '$1 == m {mi = NR} $1 == w {wi = NR} END {exit !(wi && mi > wi)}'
+}
 
 # other_window_painted SIZES: whether another window, of one of the sizes, is up and painted;
 # sets win, win_size, win_x, win_y.

@@ -157,47 +157,28 @@ xdotool click 1
 away
 awake() { button_shot "$work/now.png" && cmp -s "$work/awake-face.png" "$work/now.png"; }
 wait_for awake || fail "Sleep did not wake the pet for the games"
-# Happy's title cards (Dodge, Memory, Centipet), their games' windows and close buttons.
-declare -A close_at=([216x326]="204 12" [251x251]="239 12" [227x341]="215 12")
-t_game=""
-for _ in $(seq 20); do
-  xdotool mousemove "$happy_x" "$button_y" click 1
-  wait_other 30 "258x97|316x126|240x133" || fail "Happy showed no title card"
-  card=$win_size
-  away
-  xdotool key space
-  wait_other 30 "216x326|251x251|227x341" || fail "no game window after the $card title card"
-  echo "title card $card, game $win_size"
-  if [ "$win_size" = 251x251 ]; then
-    # Memory: turning the middle card makes the click sound; nothing else follows one card. The
-    # card's sound must stand apart from the title card's: the recording is quiet when it is
-    # turned.
-    card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
-    turned() { card_shot "$work/card-after.png" && ! cmp -s "$work/card-before.png" "$work/card-after.png"; }
-    wait_for no_stream || fail "the title card's sound never ended"
-    wait_for quiet_for 0.4 || fail "the recording never went quiet after the title card"
-    card_shot "$work/card-before.png"
-    for _ in 1 2 3; do
-      # A click that reaches the window before it takes clicks turns nothing and is made again.
-      xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
-      t_game=$(mark)
-      wait_seconds=5 wait_for turned && break
-      echo "a click on the card at ${t_game} s turned nothing"
-    done
-    cp "$work/card-before.png" "$artifacts/sound-card-before.png"
-    cp "$work/card-after.png" "$artifacts/sound-card-after.png"
-    wait_for no_stream || fail "the card's sound never ended"
-    import -window root "$artifacts/sound-memory.png"
-  fi
-  if other_windows | grep -q "^$win "; then
-    read -r cx cy <<<"${close_at[$win_size]}"
-    xdotool mousemove $((win_x + cx)) $((win_y + cy)) click 1
-    closed() { ! other_windows | grep -q "^$win "; }
-    wait_for closed || fail "the close button did not close the $win_size game"
-  fi
-  [ -n "$t_game" ] && break
+# Happy until the draw gives Memory (title card 316x126, window 251x251); the other games are
+# closed with their close buttons.
+play_until "mousemove $happy_x $button_y click 1" 316x126 251x251
+# Turning the middle card makes the click sound; nothing else follows one card. The card's sound
+# must stand apart from the title card's: the recording is quiet when it is turned.
+card_shot() { import -window root -crop "60x60+$((win_x + 95))+$((win_y + 95))" +repage "$1" 2>/dev/null; }
+turned() { card_shot "$work/card-after.png" && ! cmp -s "$work/card-before.png" "$work/card-after.png"; }
+wait_for no_stream || fail "the title card's sound never ended"
+wait_for quiet_for 0.4 || fail "the recording never went quiet after the title card"
+card_shot "$work/card-before.png"
+for _ in 1 2 3; do
+  # A click that reaches the window before it takes clicks turns nothing and is made again.
+  xdotool mousemove $((win_x + 125)) $((win_y + 125)) click 1
+  t_game=$(mark)
+  wait_seconds=5 wait_for turned && break
+  echo "a click on the card at ${t_game} s turned nothing"
 done
-[ -n "$t_game" ] || fail "20 clicks on Happy never gave Memory"
+cp "$work/card-before.png" "$artifacts/sound-card-before.png"
+cp "$work/card-after.png" "$artifacts/sound-card-after.png"
+wait_for no_stream || fail "the card's sound never ended"
+import -window root "$artifacts/sound-memory.png"
+close_game
 echo "the card in Memory at ${t_game} s of recording"
 # Quiet after the card's sound, so that the recording shows where it ends.
 wait_for quiet_for 0.5 || fail "the recording never went quiet after the card's sound"

@@ -36,6 +36,20 @@ bool Shape::paintsIn(const QRegion& region) const {
 void Shape::paint(QPainter& p) {
     const QRect r(px(left_), px(top_), px(width_), px(height_));
     if (r.width() <= 0 || r.height() <= 0) return;
+    const int w = std::max(borderWidth_, 0);
+    if (kind_ == Rectangle && 2 * w < std::min(r.width(), r.height())) {
+        // A rectangle is its fill and four bands of border: the pixels a mitred pen would stroke
+        // inside the box, without a stroke to work out (the needs meters change all day).
+        if (fill_.isValid()) p.fillRect(r.adjusted(w, w, -w, -w), fill_);
+        if (w > 0) {
+            const QColor black(Qt::black);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), w), black);
+            p.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), black);
+            p.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), black);
+            p.fillRect(QRect(r.right() + 1 - w, r.top() + w, w, r.height() - 2 * w), black);
+        }
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
     if (borderWidth_ > 0) {

@@ -5,6 +5,7 @@
 #include "Shape.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace nb {
@@ -31,6 +32,21 @@ bool Shape::paintsIn(const QRegion& region) const {
         QRect(px(left_), px(top_), px(width_), px(height_)).adjusted(inset, inset, -inset, -inset);
     return std::any_of(region.begin(), region.end(),
                        [&](const QRect& r) { return r.intersects(pixelBounds()) && !hole.contains(r); });
+}
+
+void Shape::repaintMoved(const QRect& before) {
+    if (kind_ != Rectangle || !form_) return GraphicControl::repaintMoved(before);
+    // A rectangle's pixel shows its border, its fill (or what lies beneath) or what lies around
+    // it, by whether it lies within its box and within the box less the border: only where one
+    // of those changed can a pixel change. A meter that rises or falls repaints a strip about
+    // its moving edge.
+    const QRect was = pixelBox(before), is = pixelBox(twipsBounds());
+    const int b = std::max(borderWidth_, 0);
+    const QRegion changed = QRegion(was).xored(is).united(
+        QRegion(was.adjusted(b, b, -b, -b)).xored(QRegion(is.adjusted(b, b, -b, -b))));
+    QRegion repainted;
+    for (const QRect& r : changed) repainted += withMargin(r);
+    form_->widget()->update(repainted);
 }
 
 void Shape::paint(QPainter& p) {

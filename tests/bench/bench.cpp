@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the pet costs while it lives: an animation step, a frame drawn, a sound step, a needs tick, and the
-// loading of a whole character (run with QT_SCALE_FACTOR=2 for a sharp screen, which reads @2x
-// twins); and what the start-up window's built-in pictures cost when first painted at a ratio.
+// What the pet costs while it lives: an animation step, a frame drawn, a sound step, a needs
+// tick, and the loading of a whole character (run with QT_SCALE_FACTOR=2 for a sharp screen,
+// which reads @2x twins); and what the start-up window's built-in pictures cost when first
+// painted at a ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -5,9 +5,12 @@
 #include "Surroundings.h"
 
 #include <langinfo.h>
+#include <sys/socket.h>
+#include <xcb/xcb.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <clocale>
 
 namespace nb {
@@ -113,6 +116,19 @@ void interpretRegularExpressions() {
 
 void sendPixelsWithoutSharedMemory() {
     defaultTo("QT_XCB_NO_MITSHM", "1");
+}
+
+void makeRoomForFramesOnTheDisplayConnection() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    const int fd = xcb_get_file_descriptor(connection);
+    // The system doubles what it is asked for, within its own limit (net.core.wmem_max).
+    constexpr int kWanted = 208 * 1024;
+    int bytes = 0;
+    socklen_t size = sizeof bytes;
+    if (getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &bytes, &size) != 0 || bytes >= 2 * kWanted) return;
+    setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kWanted, sizeof kWanted);
 }
 
 }  // namespace nb

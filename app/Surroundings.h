@@ -79,4 +79,12 @@ void interpretRegularExpressions();
 // called before the application object exists; a value the user set is left as it is.
 void sendPixelsWithoutSharedMemory();
 
+// Sent along the connection, a frame of the pet is some 50 to 60 KB. The system takes more on a
+// local socket only while less than a quarter of its send buffer waits unread, so with the
+// usual buffer of 208 KB the little request that follows a large frame waited, asleep, until
+// the X server had read the frame: an extra wake-up for a third of the frames. A buffer twice
+// the usual size takes a frame and what follows it at once. To be called once the application
+// object exists; does nothing but on X.
+void makeRoomForFramesOnTheDisplayConnection();
+
 }  // namespace nb

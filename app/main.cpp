@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     nb::sendPixelsWithoutSharedMemory();
     nb::keepToolkitOffASilentSessionBus();
     QApplication application(argc, argv);
+    nb::makeRoomForFramesOnTheDisplayConnection();
     QApplication::setApplicationName(QStringLiteral("Nestorby"));
     QApplication::setDesktopFileName(QStringLiteral(NESTORBY_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -17,7 +17,7 @@ packages=(
   libzstd-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format
-  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation sox python3
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation sox python3 iproute2
   dpkg-dev lintian desktop-file-utils appstream qt6-wayland weston xwayland
   dbus-daemon dbus-bin dbus-x11 notification-daemon dunst openbox wmctrl
   at-spi2-core python3-pyatspi

@@ -21,9 +21,16 @@ GraphicControl::~GraphicControl() {
     if (form_) form_->removeGraphic(this);
 }
 
+QRect GraphicControl::pixelBox(const QRect& t) const {
+    return QRect(px(t.left()), px(t.top()), px(t.width()), px(t.height()));
+}
+
+QRect GraphicControl::withMargin(const QRect& pixels) {
+    return pixels.adjusted(-2, -2, 3, 3);
+}
+
 QRect GraphicControl::pixelBounds() const {
-    const QRect t = twipsBounds();
-    return QRect(px(t.left()) - 2, px(t.top()) - 2, px(t.width()) + 5, px(t.height()) + 5);
+    return withMargin(pixelBox(twipsBounds()));
 }
 
 bool GraphicControl::paintsIn(const QRegion& region) const {
@@ -36,13 +43,18 @@ void GraphicControl::repaint() {
 
 void GraphicControl::setBounds(int l, int t, int w, int h) {
     if (l == left_ && t == top_ && w == width_ && h == height_) return;
-    repaint();
+    const QRect before = twipsBounds();
     left_ = l;
     top_ = t;
     width_ = w;
     height_ = h;
-    repaint();
+    repaintMoved(before);
     accessibleValueChanged(*this);
+}
+
+void GraphicControl::repaintMoved(const QRect& before) {
+    if (form_) form_->repaintTwips(before);
+    repaint();
 }
 
 void GraphicControl::setVisible(bool v) {

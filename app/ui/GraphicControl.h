@@ -27,6 +27,12 @@ public:
 protected:
     explicit GraphicControl(Form* form);
     void repaint();
+    // Repaints what a change of bounds from `before` (twips) may change: all it covered before
+    // and all it covers now.
+    virtual void repaintMoved(const QRect& before);
+    // Its box in the window's pixels, and that box with the margin every repaint takes.
+    QRect pixelBox(const QRect& twips) const;
+    static QRect withMargin(const QRect& pixels);
     virtual QRect twipsBounds() const {
         return QRect(boundedTwips(left_), boundedTwips(top_), boundedTwips(width_), boundedTwips(height_));
     }

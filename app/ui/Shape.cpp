@@ -5,6 +5,7 @@
 #include "Shape.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace nb {
@@ -33,9 +34,38 @@ bool Shape::paintsIn(const QRegion& region) const {
                        [&](const QRect& r) { return r.intersects(pixelBounds()) && !hole.contains(r); });
 }
 
+void Shape::repaintMoved(const QRect& before) {
+    if (kind_ != Rectangle || !form_) return GraphicControl::repaintMoved(before);
+    // A rectangle's pixel shows its border, its fill (or what lies beneath) or what lies around
+    // it, by whether it lies within its box and within the box less the border: only where one
+    // of those changed can a pixel change. A meter that rises or falls repaints a strip about
+    // its moving edge.
+    const QRect was = pixelBox(before), is = pixelBox(twipsBounds());
+    const int b = std::max(borderWidth_, 0);
+    const QRegion changed = QRegion(was).xored(is).united(
+        QRegion(was.adjusted(b, b, -b, -b)).xored(QRegion(is.adjusted(b, b, -b, -b))));
+    QRegion repainted;
+    for (const QRect& r : changed) repainted += withMargin(r);
+    form_->widget()->update(repainted);
+}
+
 void Shape::paint(QPainter& p) {
     const QRect r(px(left_), px(top_), px(width_), px(height_));
     if (r.width() <= 0 || r.height() <= 0) return;
+    const int w = std::max(borderWidth_, 0);
+    if (kind_ == Rectangle && 2 * w < std::min(r.width(), r.height())) {
+        // A rectangle is its fill and four bands of border: the pixels a mitred pen would stroke
+        // inside the box, without a stroke to work out (the needs meters change all day).
+        if (fill_.isValid()) p.fillRect(r.adjusted(w, w, -w, -w), fill_);
+        if (w > 0) {
+            const QColor black(Qt::black);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), w), black);
+            p.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), black);
+            p.fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), black);
+            p.fillRect(QRect(r.right() + 1 - w, r.top() + w, w, r.height() - 2 * w), black);
+        }
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, kind_ == Oval);
     if (borderWidth_ > 0) {

@@ -20,6 +20,9 @@ public:
     void paint(QPainter& painter) override;
     bool paintsIn(const QRegion& region) const override;
 
+protected:
+    void repaintMoved(const QRect& before) override;
+
 private:
     Kind kind_;
     QColor fill_;  // invalid: no fill

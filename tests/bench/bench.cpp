@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the pet costs while it lives: an animation step, a sound step, a needs tick, and the
-// loading of a whole character (run with QT_SCALE_FACTOR=2 for a sharp screen, which reads @2x
-// twins); and what the start-up window's built-in pictures cost when first painted at a ratio.
+// What the pet costs while it lives: an animation step, a frame drawn, a sound step, a needs
+// tick, and the loading of a whole character (run with QT_SCALE_FACTOR=2 for a sharp screen,
+// which reads @2x twins); and what the start-up window's built-in pictures cost when first
+// painted at a ratio.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <random>
 
 #include "app/PetFrm.h"
@@ -80,6 +82,27 @@ void BM_NeedsTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NeedsTick);
+
+// Drawing the pet's next frame over the window's white as the idle moves show them: with arg 0,
+// one row's frames after another's, each not drawn since its row last played (a move's frames
+// are expanded once); with arg 1, two frames in turn, which stay expanded.
+void BM_DrawMoveFrame(benchmark::State& state) {
+    LivingPet pet;
+    PetFrm& p = pet.f.pet();
+    std::vector<Picture> frames;
+    for (int row : {0, 1, 2, 3, 4, 6, 7, 8})
+        for (int k = 1; k <= (row > 5 ? 10 : 5); ++k) frames.push_back(p.Move(k)(row).picture());
+    if (state.range(0)) frames.resize(2);
+    QImage window(frames[0].widthPx(), frames[0].heightPx(), QImage::Format_ARGB32_Premultiplied);
+    size_t next = 0;
+    for (auto _ : state) {
+        const Picture& frame = frames[next++ % frames.size()];
+        QPainter painter(&window);
+        painter.fillRect(window.rect(), Qt::white);
+        frame.draw(painter, QRect(0, 0, frame.widthPx(), frame.heightPx()));
+    }
+}
+BENCHMARK(BM_DrawMoveFrame)->Arg(0)->Arg(1);
 
 void BM_LoadCharacter(benchmark::State& state) {
     Fixture f;

@@ -6,7 +6,8 @@
 
 # Starts the real program: the main window maps at 451 x 272 pixels (fitted around the
 # 171 x 235 start-up picture), asks to stay above other windows, sends its pictures to the X
-# server along the connection, shows its built-in art, and F and H pop up menus.
+# server along the connection from a buffer that takes a whole frame, shows its built-in art,
+# and F and H pop up menus.
 # Under QT_SCALE_FACTOR (a whole number) the window is that many times larger on the screen,
 # and its screenshots are named after the scale; in another language than English (LANG), the
 # layout is the same and the screenshots are named after the language (E2E_LANG, see lib.sh).
@@ -32,6 +33,10 @@ xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window
 # every frame wait for the server to have read the last one. The window has been painted, so its
 # picture has gone to the server one way or the other.
 if grep -E 'memfd:xorg|SYSV' "/proc/$app_pid/maps" >/dev/null; then fail "the window's picture is shared with the X server"; fi
+# A frame and the little request after it go out at once: the connection to the server sends
+# from a buffer of twice the usual 208 KB (the program's other sockets keep the usual one).
+send_buffer=$(ss -xmp 2>/dev/null | grep "pid=$app_pid," | grep -o 'tb[0-9]*' | tr -d tb | sort -n | tail -n 1)
+[ "${send_buffer:-0}" -ge 425984 ] || fail "the connection to the X server sends from ${send_buffer:-no} bytes of buffer"
 import -window root "$artifacts/$shot.png"
 
 # The built-in art is drawn: the start-up picture, the care buttons and the menu buttons each

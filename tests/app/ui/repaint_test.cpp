@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QPaintEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/ui/Controls.h"
 #include "support/FakeServices.h"
@@ -91,6 +92,56 @@ TEST(Repaint, NewFrameRepaintsOnlyWhatLiesUnderThePicture) {
         EXPECT_TRUE(QRect(60, 60, 40, 40).contains(painted.region.boundingRect()))
             << "painted beyond the picture";
         EXPECT_EQ(shape.paints > 0, c.painted);
+        form.hide();
+    }
+}
+
+// A meter that rises or falls repaints a strip about its moving edge, not its whole height, and
+// that strip holds every pixel that changed, the meter beneath it and any borders included.
+TEST(Repaint, MeterRepaintsOnlyAboutItsMovingEdge) {
+    struct Case {
+        const char* name;
+        int fromPx, toPx;  // the meter's height
+        int border;
+    };
+    const Case cases[] = {
+        {"falling", 150, 148, 2},        {"rising", 100, 110, 2},    {"falling far", 150, 20, 2},
+        {"a thick border", 120, 117, 4}, {"no border", 120, 117, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RealModalWindow window;
+        Form& form = window.form;
+        form.setSize(120 * kTwipsPerPixel, 220 * kTwipsPerPixel);
+        Shape back(&form), bar(&form);
+        back.setBounds(40 * kTwipsPerPixel, 20 * kTwipsPerPixel, 25 * kTwipsPerPixel, 167 * kTwipsPerPixel);
+        back.setBorderWidth(2);
+        back.setFillColor(QColor(0xC0, 0xC0, 0xC0));
+        bar.setBounds(40 * kTwipsPerPixel, 20 * kTwipsPerPixel, 25 * kTwipsPerPixel,
+                      c.fromPx * kTwipsPerPixel);
+        bar.setBorderWidth(c.border);
+        bar.setFillColor(QColor(0xC4, 0x7D, 0xF2));
+        form.show();
+        settle();
+        const QImage before = form.widget()->grab().toImage();
+
+        PaintedRegion painted;
+        form.widget()->installEventFilter(&painted);
+        bar.setHeight(c.toPx * kTwipsPerPixel);
+        settle();
+        form.widget()->removeEventFilter(&painted);
+        const QImage after = form.widget()->grab().toImage();
+        ASSERT_EQ(before.size(), after.size());
+        QRegion changed;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) changed += QRect(x, y, 1, 1);
+        EXPECT_FALSE(changed.isEmpty()) << "the meter did not change";
+        EXPECT_TRUE(changed.subtracted(painted.region).isEmpty()) << "a changed pixel was not repainted";
+        const int lo = 20 + std::min(c.fromPx, c.toPx), hi = 20 + std::max(c.fromPx, c.toPx);
+        EXPECT_TRUE(QRect(0, lo - c.border - 4, 120, hi - lo + 2 * c.border + 9)
+                        .contains(painted.region.boundingRect()))
+            << "painted beyond the moving edge";
         form.hide();
     }
 }

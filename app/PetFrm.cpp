@@ -22,7 +22,7 @@ constexpr int kFile = 1, kEdit = 2, kHelp = 3, kFood = 4, kSleep = 5, kHappy = 6
 // A meter this high is full: the needs rules cap the rest meter there, the care actions the
 // other three.
 constexpr int kFullMeter = 2500;
-}
+}  // namespace
 
 PetFrm::PetFrm(Program& program) : Form(program.services, nullptr, FormKind::Main), app(program) {
     layoutControls();
@@ -189,13 +189,13 @@ void PetFrm::loadArtwork() {
         const char* name;
     };
     const Face faces[] = {
-        {foodn, "foodn"},   {foodu, "foodu"},     {foodd, "foodd"},     {sleepn, "sleepn"},
-        {sleepu, "sleepu"}, {sleepd, "sleepd"},   {waken, "waken"},     {wakeu, "wakeu"},
-        {waked, "waked"},   {happyn, "happyn"},   {happyu, "happyu"},   {happyd, "happyd"},
+        {foodn, "foodn"},     {foodu, "foodu"},     {foodd, "foodd"},     {sleepn, "sleepn"},
+        {sleepu, "sleepu"},   {sleepd, "sleepd"},   {waken, "waken"},     {wakeu, "wakeu"},
+        {waked, "waked"},     {happyn, "happyn"},   {happyu, "happyu"},   {happyd, "happyd"},
         {healthn, "healthn"}, {healthu, "healthu"}, {healthd, "healthd"}, {fileu, "fileu"},
-        {filed, "filed"},   {editu, "editu"},     {editd, "editd"},     {helpu, "helpu"},
-        {helpd, "helpd"},   {MUp, "MUp"},         {MDown, "MDown"},     {XUp, "XUp"},
-        {XDown, "XDown"},   {Sun, "Sun"},
+        {filed, "filed"},     {editu, "editu"},     {editd, "editd"},     {helpu, "helpu"},
+        {helpd, "helpd"},     {MUp, "MUp"},         {MDown, "MDown"},     {XUp, "XUp"},
+        {XDown, "XDown"},     {Sun, "Sun"},
     };
     for (const Face& f : faces) f.holder.setPicture(artwork(QString::fromLatin1(f.name)));
     Clock.setPicture(artwork(QStringLiteral("clock")));
@@ -278,20 +278,24 @@ void PetFrm::EndFromOutside() {
 
 void PetFrm::Form_KeyDown(int key) {
     switch (key) {
-    case Qt::Key_QuoteLeft:  // the key left of 1, shifted or not
-    case Qt::Key_AsciiTilde:
-        if (Timer1.enabled()) setAge(static_cast<long long>(age()) + 1);
-        break;
-    case Qt::Key_F: File_Click(); break;
-    case Qt::Key_H: Help_Click(); break;
-    case Qt::Key_A: About_Click(); break;
-    default: break;
+        case Qt::Key_QuoteLeft:  // the key left of 1, shifted or not
+        case Qt::Key_AsciiTilde:
+            if (Timer1.enabled()) setAge(static_cast<long long>(age()) + 1);
+            break;
+        case Qt::Key_F: File_Click(); break;
+        case Qt::Key_H: Help_Click(); break;
+        case Qt::Key_A: About_Click(); break;
+        default: break;
     }
 }
 
-void PetFrm::Form_MouseMove(int, int, int) { Buttons(0); }
+void PetFrm::Form_MouseMove(int, int, int) {
+    Buttons(0);
+}
 
-void PetFrm::PetsName_MouseMove(int) { Buttons(0); }
+void PetFrm::PetsName_MouseMove(int) {
+    Buttons(0);
+}
 
 void PetFrm::Buttons(int Skip) {
     if (Skip != kFile) File.setPicture(fileu.picture());
@@ -301,18 +305,20 @@ void PetFrm::Buttons(int Skip) {
     if (Skip != kHappy) Happy.setPicture(happyn.picture());
     if (Skip != kHealth) Health.setPicture(healthn.picture());
     if (Skip == kSleep) return;
-    if (ShowsSleepFace()) Sleep.setPicture(sleepn.picture());
-    else if (ShowsWakeFace()) Sleep.setPicture(waken.picture());
+    if (ShowsSleepFace())
+        Sleep.setPicture(sleepn.picture());
+    else if (ShowsWakeFace())
+        Sleep.setPicture(waken.picture());
 }
 
 PetFrm::Faces PetFrm::faces(int k) {
     switch (k) {
-    case kFile: return {File, fileu, fileu, filed};
-    case kEdit: return {Edit, editu, editu, editd};
-    case kHelp: return {Help, helpu, helpu, helpd};
-    case kFood: return {Food, foodn, foodu, foodd};
-    case kHappy: return {Happy, happyn, happyu, happyd};
-    default: return {Health, healthn, healthu, healthd};
+        case kFile: return {File, fileu, fileu, filed};
+        case kEdit: return {Edit, editu, editu, editd};
+        case kHelp: return {Help, helpu, helpu, helpd};
+        case kFood: return {Food, foodn, foodu, foodd};
+        case kHappy: return {Happy, happyn, happyu, happyd};
+        default: return {Health, healthn, healthu, healthd};
     }
 }
 
@@ -322,9 +328,13 @@ void PetFrm::MenuButton_MouseMove(int k, int button) {
     f.button.setPicture(button == 1 ? f.pressed.picture() : f.normal.picture());
 }
 
-void PetFrm::MenuButton_MouseDown(int k) { faces(k).button.setPicture(faces(k).pressed.picture()); }
+void PetFrm::MenuButton_MouseDown(int k) {
+    faces(k).button.setPicture(faces(k).pressed.picture());
+}
 
-void PetFrm::MenuButton_MouseUp(int k) { faces(k).button.setPicture(faces(k).normal.picture()); }
+void PetFrm::MenuButton_MouseUp(int k) {
+    faces(k).button.setPicture(faces(k).normal.picture());
+}
 
 void PetFrm::CareButton_MouseMove(int k, int button) {
     Buttons(k);
@@ -332,9 +342,13 @@ void PetFrm::CareButton_MouseMove(int k, int button) {
     f.button.setPicture(button == 0 ? f.hover.picture() : f.pressed.picture());
 }
 
-void PetFrm::CareButton_MouseDown(int k) { faces(k).button.setPicture(faces(k).pressed.picture()); }
+void PetFrm::CareButton_MouseDown(int k) {
+    faces(k).button.setPicture(faces(k).pressed.picture());
+}
 
-void PetFrm::CareButton_MouseUp(int k) { faces(k).button.setPicture(faces(k).normal.picture()); }
+void PetFrm::CareButton_MouseUp(int k) {
+    faces(k).button.setPicture(faces(k).normal.picture());
+}
 
 bool PetFrm::ShowsSleepFace() const {
     const Picture& p = Sleep.picture();
@@ -348,25 +362,37 @@ bool PetFrm::ShowsWakeFace() const {
 
 void PetFrm::Sleep_MouseMove(int button) {
     Buttons(kSleep);
-    if (ShowsSleepFace()) Sleep.setPicture(button == 0 ? sleepu.picture() : sleepd.picture());
-    else if (ShowsWakeFace()) Sleep.setPicture(button == 0 ? wakeu.picture() : waked.picture());
+    if (ShowsSleepFace())
+        Sleep.setPicture(button == 0 ? sleepu.picture() : sleepd.picture());
+    else if (ShowsWakeFace())
+        Sleep.setPicture(button == 0 ? wakeu.picture() : waked.picture());
 }
 
 void PetFrm::Sleep_MouseDown() {
-    if (Sleep.picture() == sleepu.picture()) Sleep.setPicture(sleepd.picture());
-    else if (Sleep.picture() == wakeu.picture()) Sleep.setPicture(waked.picture());
+    if (Sleep.picture() == sleepu.picture())
+        Sleep.setPicture(sleepd.picture());
+    else if (Sleep.picture() == wakeu.picture())
+        Sleep.setPicture(waked.picture());
 }
 
 void PetFrm::Sleep_MouseUp() {
-    if (Sleep.picture() == sleepd.picture()) Sleep.setPicture(sleepn.picture());
-    else if (Sleep.picture() == waked.picture()) Sleep.setPicture(waken.picture());
+    if (Sleep.picture() == sleepd.picture())
+        Sleep.setPicture(sleepn.picture());
+    else if (Sleep.picture() == waked.picture())
+        Sleep.setPicture(waken.picture());
 }
 
-void PetFrm::File_Click() { services().dialogs.popupMenu(*this, Fyle, File.left() - 160, File.top() + 300); }
+void PetFrm::File_Click() {
+    services().dialogs.popupMenu(*this, Fyle, File.left() - 160, File.top() + 300);
+}
 
-void PetFrm::Edit_Click() { services().dialogs.popupMenu(*this, Edyt, Edit.left() - 300, Edit.top() + 300); }
+void PetFrm::Edit_Click() {
+    services().dialogs.popupMenu(*this, Edyt, Edit.left() - 300, Edit.top() + 300);
+}
 
-void PetFrm::Help_Click() { services().dialogs.popupMenu(*this, Hlp, Help.left() - 200, Help.top() + 300); }
+void PetFrm::Help_Click() {
+    services().dialogs.popupMenu(*this, Hlp, Help.left() - 200, Help.top() + 300);
+}
 
 void PetFrm::Min_Click() {
     minimize();
@@ -396,7 +422,7 @@ ControlArray<Image>& PetFrm::Move(int k) {
 
 Label& PetFrm::SoundSlot(int k) {
     Label* soundLabels[] = {&Sound0, &Sound1, &Sound2, &Sound3, &Sound4, &Sound5,
-                      &Sound6, &Sound7, &Sound8, &Sound9, &Sound10};
+                            &Sound6, &Sound7, &Sound8, &Sound9, &Sound10};
     return *soundLabels[k];
 }
 

@@ -31,14 +31,30 @@ F& Program::get(std::unique_ptr<F>& slot) {
     return *slot;
 }
 
-PetFrm& Program::petFrm() { return get(petFrm_); }
-StatusBar& Program::statusBar() { return get(statusBar_); }
-DatDialog& Program::datDialog() { return get(datDialog_); }
-NewName& Program::newName() { return get(newName_); }
-frmSplash& Program::splash() { return get(splash_); }
-frmAbout& Program::about() { return get(about_); }
-frmAboutPet& Program::aboutPet() { return get(aboutPet_); }
-PrefFrm& Program::prefFrm() { return get(prefFrm_); }
+PetFrm& Program::petFrm() {
+    return get(petFrm_);
+}
+StatusBar& Program::statusBar() {
+    return get(statusBar_);
+}
+DatDialog& Program::datDialog() {
+    return get(datDialog_);
+}
+NewName& Program::newName() {
+    return get(newName_);
+}
+frmSplash& Program::splash() {
+    return get(splash_);
+}
+frmAbout& Program::about() {
+    return get(about_);
+}
+frmAboutPet& Program::aboutPet() {
+    return get(aboutPet_);
+}
+PrefFrm& Program::prefFrm() {
+    return get(prefFrm_);
+}
 
 GameForm& Program::game(const Game& game) {
     const auto& all = games();

@@ -13,22 +13,22 @@ namespace nb {
 
 const std::array<const char*, 17>& CharacterRecord::fieldNames() {
     static const std::array<const char*, 17> names = {
-        "PetName",   "PetAuthor", "PetDate",    "PetDesc",    "PetExt",   "OtherExt",
-        "MaxAge",    "GobblesBG", "DodgeBG",    "MemoryBG",   "LabrynthBG", "LabrynthFG",
-        "PacPetBG",  "PacPetFG",  "WhackBG",    "WhackFG",    "CentipetBG"};
+        "PetName",  "PetAuthor", "PetDate", "PetDesc",  "PetExt",     "OtherExt",
+        "MaxAge",   "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
+        "PacPetBG", "PacPetFG",  "WhackBG", "WhackFG",  "CentipetBG"};
     return names;
 }
 
 QString CharacterRecord::field(int i) const {
     switch (i) {
-    case 0: return PetName;
-    case 1: return PetAuthor;
-    case 2: return PetDate;
-    case 3: return PetDesc;
-    case 4: return PetExt;
-    case 5: return OtherExt;
-    case 6: return MaxAge;
-    default: return colours.at(static_cast<size_t>(i - 7));
+        case 0: return PetName;
+        case 1: return PetAuthor;
+        case 2: return PetDate;
+        case 3: return PetDesc;
+        case 4: return PetExt;
+        case 5: return OtherExt;
+        case 6: return MaxAge;
+        default: return colours.at(static_cast<size_t>(i - 7));
     }
 }
 
@@ -62,7 +62,9 @@ std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* e
         // The key is the field's name and one separator character, never compared.
         const int keyLength = static_cast<int>(qstrlen(names[i])) + 1;
         if (i < 7 && fields[i].size() < keyLength)
-            return fail(QStringLiteral("line %1 (%2) is shorter than its key").arg(i + 1).arg(QLatin1String(names[i])));
+            return fail(QStringLiteral("line %1 (%2) is shorter than its key")
+                            .arg(i + 1)
+                            .arg(QLatin1String(names[i])));
         values[i] = fields[i].mid(keyLength);
     }
     CharacterRecord record;
@@ -75,7 +77,8 @@ std::optional<CharacterRecord> readCharacterRecord(QIODevice& device, QString* e
     record.MaxAge = values[6];
     for (int c = 0; c < 10; ++c) {
         const QString& v = values[7 + c];
-        record.colours[static_cast<size_t>(c)] = QStringLiteral("&H") + v.mid(4, 2) + v.mid(2, 2) + v.mid(0, 2);
+        record.colours[static_cast<size_t>(c)] =
+            QStringLiteral("&H") + v.mid(4, 2) + v.mid(2, 2) + v.mid(0, 2);
     }
     return record;
 }

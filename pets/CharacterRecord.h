@@ -22,7 +22,18 @@ struct CharacterRecord {
     QString field(int i) const;
 };
 
-enum ColourField { GobblesBG, DodgeBG, MemoryBG, LabrynthBG, LabrynthFG, PacPetBG, PacPetFG, WhackBG, WhackFG, CentipetBG };
+enum ColourField {
+    GobblesBG,
+    DodgeBG,
+    MemoryBG,
+    LabrynthBG,
+    LabrynthFG,
+    PacPetBG,
+    PacPetFG,
+    WhackBG,
+    WhackFG,
+    CentipetBG
+};
 
 // The record as the new-pet chooser and the loading window hold it: one variable per field,
 // the colours as colour texts.

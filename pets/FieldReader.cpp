@@ -59,8 +59,12 @@ bool FieldReader::next(QString* field) {
     return true;
 }
 
-QString FieldReader::decode(const QByteArray& bytes) { return QString::fromLocal8Bit(bytes); }
+QString FieldReader::decode(const QByteArray& bytes) {
+    return QString::fromLocal8Bit(bytes);
+}
 
-QByteArray FieldReader::encode(const QString& text) { return text.toLocal8Bit(); }
+QByteArray FieldReader::encode(const QString& text) {
+    return text.toLocal8Bit();
+}
 
 }  // namespace nb

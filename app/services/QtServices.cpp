@@ -215,7 +215,8 @@ void releaseUnusedMemory() {
     // hundred KiB of them. The icon theme's index, read for a dialog's icons, is read again for
     // the next one; setting the search paths to what they are is the one public way to empty it.
     const QCoreApplication* application = QCoreApplication::instance();
-    if (qobject_cast<const QGuiApplication*>(application) && QThread::currentThread() == application->thread()) {
+    if (qobject_cast<const QGuiApplication*>(application) &&
+        QThread::currentThread() == application->thread()) {
         QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
         QPixmapCache::clear();
     }

@@ -43,7 +43,9 @@ int addClamped(long long a, long long b) {
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-QString str(long long n) { return QString::number(n); }
+QString str(long long n) {
+    return QString::number(n);
+}
 
 QString savedNumber(double n) {
     QString body = (n == std::trunc(n) && std::fabs(n) < 1e15)

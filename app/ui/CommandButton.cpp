@@ -99,9 +99,13 @@ void CommandButton::setCaption(const QString& c) {
     button_->setText(c);
 }
 
-void CommandButton::setFont(const FontSpec& f) { button_->setFont(f.toFont()); }
+void CommandButton::setFont(const FontSpec& f) {
+    button_->setFont(f.toFont());
+}
 
-void CommandButton::setBackColor(const QColor& c) { static_cast<FaceButton*>(button_)->setFace(c); }
+void CommandButton::setBackColor(const QColor& c) {
+    static_cast<FaceButton*>(button_)->setFace(c);
+}
 
 void CommandButton::setEnabled(bool v) {
     enabled_ = v;

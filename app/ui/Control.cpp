@@ -12,7 +12,9 @@
 
 namespace nb {
 
-QColor rgb(unsigned hex) { return QColor((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF); }
+QColor rgb(unsigned hex) {
+    return QColor((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
+}
 
 // ---------------------------------------------------------------------------------------------
 

@@ -49,8 +49,10 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint p = twipsOf(e->position());
-        if (events_.mouseMove) events_.mouseMove(buttonState(e->buttons()), p.x(), p.y());
-        else e->ignore();
+        if (events_.mouseMove)
+            events_.mouseMove(buttonState(e->buttons()), p.x(), p.y());
+        else
+            e->ignore();
     }
 
 private:

@@ -33,16 +33,28 @@ TextBox::TextBox(Form* form) : Control(form), edit_(new KeyLineEdit(form->widget
     attach(edit_);
 }
 
-QString TextBox::text() const { return edit_->text(); }
-void TextBox::setText(const QString& t) { edit_->setText(t); }
-void TextBox::setMaxLength(int n) { edit_->setMaxLength(n); }
-void TextBox::setFont(const FontSpec& f) { edit_->setFont(f.toFont()); }
+QString TextBox::text() const {
+    return edit_->text();
+}
+void TextBox::setText(const QString& t) {
+    edit_->setText(t);
+}
+void TextBox::setMaxLength(int n) {
+    edit_->setMaxLength(n);
+}
+void TextBox::setFont(const FontSpec& f) {
+    edit_->setFont(f.toFont());
+}
 void TextBox::setForeColor(const QColor& c) {
     QPalette pal = edit_->palette();
     pal.setColor(QPalette::Text, c);
     edit_->setPalette(pal);
 }
-void TextBox::setAlignment(Qt::Alignment a) { edit_->setAlignment(a); }
-void TextBox::setFocus() { edit_->setFocus(); }
+void TextBox::setAlignment(Qt::Alignment a) {
+    edit_->setAlignment(a);
+}
+void TextBox::setFocus() {
+    edit_->setFocus();
+}
 
 }  // namespace nb

@@ -16,11 +16,8 @@ constexpr int kOdd = 5;
 
 // The picture number of each card, cards 0 to 8 row by row; layout L puts picture L on card 0.
 constexpr int kLayouts[5][9] = {
-    {1, 3, 2, 5, 4, 3, 1, 2, 4},
-    {2, 3, 2, 5, 4, 3, 1, 4, 1},
-    {3, 2, 4, 2, 3, 1, 4, 5, 1},
-    {4, 5, 3, 1, 4, 2, 2, 3, 1},
-    {5, 3, 1, 3, 1, 4, 2, 2, 4},
+    {1, 3, 2, 5, 4, 3, 1, 2, 4}, {2, 3, 2, 5, 4, 3, 1, 4, 1}, {3, 2, 4, 2, 3, 1, 4, 5, 1},
+    {4, 5, 3, 1, 4, 2, 2, 3, 1}, {5, 3, 1, 3, 1, 4, 2, 2, 4},
 };
 
 }  // namespace

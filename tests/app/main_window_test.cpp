@@ -58,7 +58,9 @@ TEST(MainWindow, MenuButtonsAndKeysPopUpMenusInTheSamePlace) {
     p.Help_Click();
     p.Form_KeyDown(Qt::Key_H);
     ASSERT_EQ(f.dialogs.popups.size(), 5u);
-    auto at = [&](int i) { return std::make_tuple(f.dialogs.popups[i].caption, f.dialogs.popups[i].x, f.dialogs.popups[i].y); };
+    auto at = [&](int i) {
+        return std::make_tuple(f.dialogs.popups[i].caption, f.dialogs.popups[i].x, f.dialogs.popups[i].y);
+    };
     EXPECT_EQ(at(0), std::make_tuple(QString("File"), 5490 - 160, 600 + 300));
     EXPECT_EQ(at(1), at(0));
     EXPECT_EQ(at(2), std::make_tuple(QString("Edit"), 5490 - 300, 1100 + 300));
@@ -78,7 +80,7 @@ TEST(MainWindow, AgeKeyOnlyForALivingPet) {
     p.Age.setCaption("41");
     p.Form_KeyDown(Qt::Key_QuoteLeft);
     EXPECT_EQ(p.Age.caption(), "42");
-    p.Timer1.setEnabled(false);  // dead
+    p.Timer1.setEnabled(false);          // dead
     p.Form_KeyDown(Qt::Key_AsciiTilde);  // the same key with Shift
     EXPECT_EQ(p.Age.caption(), "42");
 }

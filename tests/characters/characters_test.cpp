@@ -21,42 +21,40 @@
 #include <vector>
 
 // Readable test names and messages for the character parameter.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << s.toStdString();
+}
 
 namespace {
 
 const QStringList kShipped = {"Mossy", "Pepper"};
 
-QDir charDir(const QString& name) { return QDir(QStringLiteral(NESTORBY_CHARACTERS_DIR "/") + name); }
+QDir charDir(const QString& name) {
+    return QDir(QStringLiteral(NESTORBY_CHARACTERS_DIR "/") + name);
+}
 
-QStringList numbered(const QString& base, int count)
-{
+QStringList numbered(const QString& base, int count) {
     QStringList l;
-    for (int i = 1; i <= count; ++i)
-        l << base + QString::number(i);
+    for (int i = 1; i <= count; ++i) l << base + QString::number(i);
     return l;
 }
 
 // The rows the pet animates through; each must be made of distinct frames.
-QList<QStringList> petRows()
-{
+QList<QStringList> petRows() {
     QList<QStringList> rows;
-    for (const char* r : {"a", "b", "c", "d", "e", "sleep"})
-        rows << numbered(r, 5);
-    for (const char* r : {"f", "g", "h"})
-        rows << numbered(r, 10);
+    for (const char* r : {"a", "b", "c", "d", "e", "sleep"}) rows << numbered(r, 5);
+    for (const char* r : {"f", "g", "h"}) rows << numbered(r, 10);
     rows << numbered("egg", 5);
     return rows;
 }
 
 struct SizeRule {
     QStringList names;
-    int minSide, maxSide; // both width and height must fall in [min, max]
+    int minSide, maxSide;  // both width and height must fall in [min, max]
 };
 
 // Game pictures: what each game expects them to be about.
-const std::vector<SizeRule>& gameSizes()
-{
+const std::vector<SizeRule>& gameSizes() {
     static const std::vector<SizeRule> rules = {
         {numbered("memory", 5), 50, 70},
         {{"gobbles"}, 16, 26},
@@ -74,35 +72,31 @@ const std::vector<SizeRule>& gameSizes()
     return rules;
 }
 
-QStringList petPictures()
-{
+QStringList petPictures() {
     QStringList l = {"standard", "dead"};
-    for (const QStringList& r : petRows())
-        l += r;
+    for (const QStringList& r : petRows()) l += r;
     return l;
 }
 
 const QStringList kSounds = QStringList{"soundegg"} + numbered("sound", 10) +
-                            QStringList{"soundsleep", "soundwhack", "soundyes", "soundno", "soundzap",
-                                        "soundgulp", "soundclick", "soundfly"};
+                            QStringList{"soundsleep", "soundwhack", "soundyes",   "soundno",
+                                        "soundzap",   "soundgulp",  "soundclick", "soundfly"};
 
-QImage load(const QString& ch, const QString& name)
-{
+QImage load(const QString& ch, const QString& name) {
     return QImage(charDir(ch).filePath(name + ".png")).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Share of pixels that differ noticeably: a frame that barely changes is as bad as a copy.
-double changedShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 1.0;
+double changedShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 1.0;
     qint64 changed = 0;
     for (int y = 0; y < a.height(); ++y) {
         const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                                    std::abs(qBlue(ra[x]) - qBlue(rb[x])), std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
+            const int d =
+                std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                          std::abs(qBlue(ra[x]) - qBlue(rb[x])), std::abs(qAlpha(ra[x]) - qAlpha(rb[x]))});
             changed += d > 24;
         }
     }
@@ -110,22 +104,20 @@ double changedShare(const QImage& a, const QImage& b)
 }
 
 // How far two images of one size differ, on average per channel and pixel (0 to 255).
-double meanDifference(const QImage& a, const QImage& b)
-{
+double meanDifference(const QImage& a, const QImage& b) {
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
-                   std::abs(qAlpha(p) - qAlpha(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
         }
     return sum / (4.0 * a.width() * a.height());
 }
 
 // Sum of squared steps between neighbouring pixels: an edge drawn crisply is one big step, the
 // same edge blurred by upscaling is two small ones.
-double edgeEnergy(const QImage& image)
-{
+double edgeEnergy(const QImage& image) {
     double sum = 0;
     auto level = [&](int x, int y) {
         const QRgb p = image.pixel(x, y);
@@ -145,8 +137,7 @@ struct Wav {
     std::vector<qint16> samples;
 };
 
-Wav readWav(const QString& path)
-{
+Wav readWav(const QString& path) {
     Wav w;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -182,8 +173,7 @@ Wav readWav(const QString& path)
                 w.problem = "data before fmt";
                 return w;
             }
-            for (quint32 i = 0; i + 1 < len; i += 2)
-                w.samples.push_back(qFromLittleEndian<qint16>(body + i));
+            for (quint32 i = 0; i + 1 < len; i += 2) w.samples.push_back(qFromLittleEndian<qint16>(body + i));
             return w;
         }
         pos += 8 + int(len) + int(len & 1);
@@ -192,8 +182,7 @@ Wav readWav(const QString& path)
     return w;
 }
 
-double contrast(const QColor& a, const QColor& b)
-{
+double contrast(const QColor& a, const QColor& b) {
     auto lum = [](const QColor& c) {
         auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
@@ -204,16 +193,15 @@ double contrast(const QColor& a, const QColor& b)
 
 class Character : public ::testing::TestWithParam<QString> {};
 
-TEST_P(Character, PetDatHasTheSeventeenKeysInOrderWithWindowsLineEnds)
-{
+TEST_P(Character, PetDatHasTheSeventeenKeysInOrderWithWindowsLineEnds) {
     QFile f(charDir(GetParam()).filePath("pet.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     const QByteArray all = f.readAll();
     ASSERT_TRUE(all.endsWith("\r\n"));
     const QList<QByteArray> lines = all.chopped(2).split('\n');
-    const QStringList keys = {"PetName", "PetAuthor", "PetDate", "PetDesc", "PetExt", "OtherExt",
-                              "MaxAge", "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
-                              "PacPetBG", "PacPetFG", "WhackBG", "WhackFG", "CentipetBG"};
+    const QStringList keys = {"PetName",  "PetAuthor", "PetDate", "PetDesc",  "PetExt",     "OtherExt",
+                              "MaxAge",   "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
+                              "PacPetBG", "PacPetFG",  "WhackBG", "WhackFG",  "CentipetBG"};
     ASSERT_EQ(lines.size(), keys.size());
     QMap<QString, QString> kv;
     static const QRegularExpression hex("^[0-9A-F]{6}$", QRegularExpression::CaseInsensitiveOption);
@@ -250,8 +238,7 @@ TEST_P(Character, PetDatHasTheSeventeenKeysInOrderWithWindowsLineEnds)
     }
 }
 
-TEST_P(Character, PetFramesShareTheStandardCanvasAndStayInsideIt)
-{
+TEST_P(Character, PetFramesShareTheStandardCanvasAndStayInsideIt) {
     const QImage standard = load(GetParam(), "standard");
     ASSERT_FALSE(standard.isNull());
     EXPECT_GE(standard.width(), 120);
@@ -285,8 +272,7 @@ TEST_P(Character, PetFramesShareTheStandardCanvasAndStayInsideIt)
     EXPECT_GE(preview.width(), 80);
 }
 
-TEST_P(Character, GamePicturesLoadAtTheirGamesSizes)
-{
+TEST_P(Character, GamePicturesLoadAtTheirGamesSizes) {
     for (const SizeRule& rule : gameSizes()) {
         for (const QString& name : rule.names) {
             SCOPED_TRACE(name.toStdString());
@@ -296,15 +282,14 @@ TEST_P(Character, GamePicturesLoadAtTheirGamesSizes)
             EXPECT_LE(std::max(img.width(), img.height()), rule.maxSide);
             int visible = 0;
             for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    visible += qAlpha(img.pixel(x, y)) > 128;
+                for (int x = 0; x < img.width(); ++x) visible += qAlpha(img.pixel(x, y)) > 128;
             EXPECT_GT(visible, img.width() * img.height() / 8) << "hardly anything drawn";
         }
     }
     // Pictures of one set are told apart by the player, so no two may be the same.
-    for (const QStringList& set : {numbered("memory", 5), numbered("food", 5), numbered("block", 5),
-                                   numbered("pacpet", 3), numbered("monster", 3),
-                                   QStringList{"northbig", "southbig", "eastbig", "westbig"}}) {
+    for (const QStringList& set :
+         {numbered("memory", 5), numbered("food", 5), numbered("block", 5), numbered("pacpet", 3),
+          numbered("monster", 3), QStringList{"northbig", "southbig", "eastbig", "westbig"}}) {
         for (int i = 0; i < set.size(); ++i)
             for (int j = i + 1; j < set.size(); ++j)
                 EXPECT_GT(changedShare(load(GetParam(), set[i]), load(GetParam(), set[j])), 0.05)
@@ -312,8 +297,7 @@ TEST_P(Character, GamePicturesLoadAtTheirGamesSizes)
     }
 }
 
-TEST_P(Character, FramesOfEachRowDifferFromOneAnother)
-{
+TEST_P(Character, FramesOfEachRowDifferFromOneAnother) {
     for (const QStringList& row : petRows()) {
         std::vector<QImage> frames;
         for (const QString& n : row) {
@@ -327,8 +311,7 @@ TEST_P(Character, FramesOfEachRowDifferFromOneAnother)
     }
 }
 
-TEST_P(Character, SoundsArePlainAudibleUnclippedPcm)
-{
+TEST_P(Character, SoundsArePlainAudibleUnclippedPcm) {
     for (const QString& name : kSounds) {
         SCOPED_TRACE(name.toStdString());
         const Wav w = readWav(charDir(GetParam()).filePath(name + ".wav"));
@@ -359,11 +342,9 @@ TEST_P(Character, SoundsArePlainAudibleUnclippedPcm)
 // Sharp screens get a twin of every picture with twice the pixels each way. It must be the same
 // picture (shrunk back it matches the 1x one) and really drawn at that size: its edges are
 // crisper than the 1x picture blown up, which is all an upscaled copy could offer.
-TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize)
-{
+TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize) {
     QStringList names = petPictures() + QStringList{"preview"};
-    for (const SizeRule& rule : gameSizes())
-        names += rule.names;
+    for (const SizeRule& rule : gameSizes()) names += rule.names;
     double twinEdges = 0, blownUpEdges = 0;
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -382,10 +363,11 @@ TEST_P(Character, EveryPictureHasATwinDrawnAtTwiceTheSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Character, ::testing::ValuesIn(kShipped.begin(), kShipped.end()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
-TEST(ShippedCharacters, EachLooksAndSoundsLikeItself)
-{
+TEST(ShippedCharacters, EachLooksAndSoundsLikeItself) {
     ASSERT_EQ(kShipped.size(), 2);
     EXPECT_GT(changedShare(load(kShipped[0], "standard"), load(kShipped[1], "standard")), 0.2);
     for (const QString& name : kSounds) {
@@ -397,8 +379,7 @@ TEST(ShippedCharacters, EachLooksAndSoundsLikeItself)
 
 #ifdef NESTORBY_MAKECHAR
 // Two builds from the same sources must ship the same bytes, or packages stop being reproducible.
-TEST(ShippedCharacters, DrawingAgainGivesTheSameFiles)
-{
+TEST(ShippedCharacters, DrawingAgainGivesTheSameFiles) {
     int argc = 1;
     char name[] = "characters_test";
     char* argv[] = {name, nullptr};
@@ -417,10 +398,11 @@ TEST(ShippedCharacters, DrawingAgainGivesTheSameFiles)
         for (const QString& f : files) {
             QFile a(charDir(ch).filePath(f)), b(fresh.filePath(f));
             ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << f.toStdString();
-            EXPECT_TRUE(a.readAll() == b.readAll()) << ch.toStdString() << "/" << f.toStdString() << " changed";
+            EXPECT_TRUE(a.readAll() == b.readAll())
+                << ch.toStdString() << "/" << f.toStdString() << " changed";
         }
     }
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -210,10 +210,7 @@ TEST(TitleCard, EndsOnItsTickAKeyOrAClickOnThePicture) {
         {"space key", [](frmSplash& c) { pressKey(c.widget(), Qt::Key_Space); }, true},
         {"letter key", [](frmSplash& c) { pressKey(c.widget(), Qt::Key_Q); }, true},
         {"click on the picture",
-         [](frmSplash& c) {
-             pressAndRelease(c.Pic.widget(), QPoint(5, 5), QPoint(5, 5));
-         },
-         true},
+         [](frmSplash& c) { pressAndRelease(c.Pic.widget(), QPoint(5, 5), QPoint(5, 5)); }, true},
         {"click beside the picture",
          [](frmSplash& c) {
              const QPoint beside(c.widget()->width() - 3, c.widget()->height() - 3);

@@ -152,7 +152,8 @@ TEST(Labyrinth, OtherKeysChangeNothing) {
     ASSERT_TRUE(f.loaded);
     f.petIn(3, 5);
     f.g.Pet.setPicture(f.g.N.picture());
-    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Home), int(Qt::Key_PageUp), int(Qt::Key_A), int(Qt::Key_F5)}) {
+    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Home), int(Qt::Key_PageUp),
+                    int(Qt::Key_A), int(Qt::Key_F5)}) {
         f.g.Form_KeyDown(key);
         EXPECT_EQ(f.cell(), std::make_pair(3, 5)) << key;
         EXPECT_EQ(f.g.Pet.picture(), f.g.N.picture()) << key;
@@ -211,8 +212,10 @@ TEST(Labyrinth, StandingInTheGoalAfterAnyKeyEndsTheGameAndIsRewarded) {
         EXPECT_FALSE(f.program->game<MazeFrm>().visible());
         EXPECT_EQ(f.sound.played, c.wins ? QStringList{f.pet().SoundYay.caption()} : QStringList{});
         EXPECT_EQ(f.pet().Clos.tag(), QString::fromLatin1(c.wins ? "1" : "0"));
-        if (c.wins) EXPECT_GT(f.pet().Healthy.height(), 1000);
-        else EXPECT_LT(f.pet().Healthy.height(), 1000);
+        if (c.wins)
+            EXPECT_GT(f.pet().Healthy.height(), 1000);
+        else
+            EXPECT_LT(f.pet().Healthy.height(), 1000);
     }
 }
 

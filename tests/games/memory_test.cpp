@@ -28,7 +28,9 @@ const int kDeals[5][9] = {
     {4, 5, 3, 1, 4, 2, 2, 3, 1}, {5, 3, 1, 3, 1, 4, 2, 2, 4},
 };
 
-double drawForLayout(int layout) { return (layout - 0.5) / 5.0; }
+double drawForLayout(int layout) {
+    return (layout - 0.5) / 5.0;
+}
 
 // A Memory game dealt as its launch deals it, played by calling its handlers.
 struct MemoryGame : GrownPet {
@@ -61,7 +63,7 @@ struct MemoryGame : GrownPet {
 };
 
 TEST(Memory, DealFollowsTheDrawnLayoutAndPutsTheLayoutNumberOnCardZero) {
-    const std::pair<double, int> draws[] = {{0.0, 1},   {0.1999, 1}, {0.2, 2},    {0.5, 3},
+    const std::pair<double, int> draws[] = {{0.0, 1},  {0.1999, 1}, {0.2, 2},   {0.5, 3},
                                             {0.79, 4}, {0.8, 5},    {0.9999, 5}};
     for (const auto& [draw, layout] : draws) {
         SCOPED_TRACE(draw);
@@ -106,7 +108,7 @@ struct TurnCase {
     const char* name;
     int layout;
     std::vector<int> cards;
-    const char* pauseTag;  // nullptr: no pause started
+    const char* pauseTag;   // nullptr: no pause started
     std::set<int> removed;  // after the pause
 };
 
@@ -149,7 +151,8 @@ TEST(Memory, ATurnEndsHalfASecondAfterItsSecondCardOrTheOddCardAlone) {
 // the game.
 struct MemoryFromTheButton : GrownPet {
     void play(int layout, std::function<void(HuntFrm&)> game) {
-        playFromButton(*this, &PetFrm::Happy_Click, {drawFor(1, true), drawForLayout(layout)}, std::move(game));
+        playFromButton(*this, &PetFrm::Happy_Click, {drawFor(1, true), drawForLayout(layout)},
+                       std::move(game));
     }
     static void turn(HuntFrm& g, int i) {
         g.Food_MouseDown(i, 1, 0, 0);
@@ -205,12 +208,9 @@ struct CloseCase {
 
 TEST(Memory, ClosingMidGameLeavesAFreshBoardAndNoReward) {
     const CloseCase cases[] = {
-        {"nothing turned", {}, false, false},
-        {"one card up", {5}, false, false},
-        {"pause running", {5, 1}, false, false},
-        {"odd card pausing", {3}, false, false},
-        {"card held down", {2}, true, false},
-        {"a pair already removed", {0, 6}, false, true},
+        {"nothing turned", {}, false, false},    {"one card up", {5}, false, false},
+        {"pause running", {5, 1}, false, false}, {"odd card pausing", {3}, false, false},
+        {"card held down", {2}, true, false},    {"a pair already removed", {0, 6}, false, true},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,8 +219,10 @@ TEST(Memory, ClosingMidGameLeavesAFreshBoardAndNoReward) {
         f.setMeters(2000, 2000, 1000, 2000);
         f.play(1, [&](HuntFrm& g) {
             for (int i : c.cards) {
-                if (c.pressLast && i == c.cards.back()) g.Food_MouseDown(i, 1, 0, 0);
-                else MemoryFromTheButton::turn(g, i);
+                if (c.pressLast && i == c.cards.back())
+                    g.Food_MouseDown(i, 1, 0, 0);
+                else
+                    MemoryFromTheButton::turn(g, i);
             }
             if (c.endTurnFirst) g.TmrDelay_Timer();
             g.Clos_Click();

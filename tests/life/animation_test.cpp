@@ -61,13 +61,10 @@ TEST(Animation, IdlePauseBounds) {
         int expected;
     };
     const Case cases[] = {
-        {1, 5, {0.0, 0.5}, 2501},         // 1 ms is below a second: drawn again
-        {1, 5, {0.9999999}, 5000},
-        {1, 1, {0.2, 0.9995}, 1000},      // the only pause that fits
-        {3, 3, {0.9999}, 3000},
-        {5, 2, {0.0}, 2000},              // out of order: between the two, drawn once
-        {5, 2, {0.9999999}, 5000},
-        {0, 0, {0.5}, 1000},
+        {1, 5, {0.0, 0.5}, 2501},                                // 1 ms is below a second: drawn again
+        {1, 5, {0.9999999}, 5000}, {1, 1, {0.2, 0.9995}, 1000},  // the only pause that fits
+        {3, 3, {0.9999}, 3000},    {5, 2, {0.0}, 2000},          // out of order: between the two, drawn once
+        {5, 2, {0.9999999}, 5000}, {0, 0, {0.5}, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amin << ".." << c.amax);
@@ -100,7 +97,7 @@ TEST(Animation, EggWobblesAndHatchesOnceOneMinuteOld) {
     PetFrm& p = f.pet();
     p.Timer3_Timer();
     EXPECT_EQ(p.Pet.picture(), p.Egg(0).picture());
-    EXPECT_EQ(p.Timer3.interval(), 50);  // the first egg frame keeps the interval in force
+    EXPECT_EQ(p.Timer3.interval(), 50);     // the first egg frame keeps the interval in force
     std::vector<std::pair<int, int>> seen;  // egg frame, interval
     for (int i = 0; i < 8; ++i) {
         p.Timer3_Timer();
@@ -144,11 +141,11 @@ TEST(Animation, EachRowPlaysItsSequence) {
         const auto seen = f.playRow();
         std::vector<std::pair<Picture, int>> expected;
         if (row < 6) {
-            expected = {{p.Move1(row).picture(), 50}, {p.Move2(row).picture(), 50},
-                        {p.Move3(row).picture(), 50}, {p.Move4(row).picture(), 50},
+            expected = {{p.Move1(row).picture(), 50},           {p.Move2(row).picture(), 50},
+                        {p.Move3(row).picture(), 50},           {p.Move4(row).picture(), 50},
                         {p.Move5(row).picture(), turning[row]}, {p.Move4(row).picture(), 50},
-                        {p.Move3(row).picture(), 50}, {p.Move2(row).picture(), 50},
-                        {p.Move1(row).picture(), 50}, {p.Standard.picture(), 2501}};
+                        {p.Move3(row).picture(), 50},           {p.Move2(row).picture(), 50},
+                        {p.Move1(row).picture(), 50},           {p.Standard.picture(), 2501}};
         } else {
             expected.push_back({p.Move1(row).picture(), 75});
             for (int k = 2; k <= 10; ++k) expected.push_back({p.Move(k)(row).picture(), 50});

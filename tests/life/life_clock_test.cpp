@@ -28,13 +28,13 @@ struct HourCase {
 
 TEST(NeedsTick, HourRulesOnFoodAndRest) {
     const HourCase cases[] = {
-        {12, false, 30, 20},       // the hour after midnight: no hour rule
-        {1, false, 30, 20 + 50},   // 1 AM: both night rules
-        {4, false, 30, 20 + 50},   {5, false, 30, 20 + 25},  {6, false, 30, 20 + 25},
-        {7, false, 30 + 25, 20},   {8, false, 30 + 25, 20},  {9, false, 30, 20},
-        {11, false, 30 + 25, 20},  {12, true, 30 + 25, 20 + 50},  // 12:30 PM counts as late
-        {1, true, 30, 20},         {6, true, 30 + 25, 20},   {7, true, 30 + 25, 20},
-        {8, true, 30, 20},         {9, true, 30, 20 + 25},   {10, true, 30, 20 + 25},
+        {12, false, 30, 20},      // the hour after midnight: no hour rule
+        {1, false, 30, 20 + 50},  // 1 AM: both night rules
+        {4, false, 30, 20 + 50},  {5, false, 30, 20 + 25},      {6, false, 30, 20 + 25},
+        {7, false, 30 + 25, 20},  {8, false, 30 + 25, 20},      {9, false, 30, 20},
+        {11, false, 30 + 25, 20}, {12, true, 30 + 25, 20 + 50},  // 12:30 PM counts as late
+        {1, true, 30, 20},        {6, true, 30 + 25, 20},       {7, true, 30 + 25, 20},
+        {8, true, 30, 20},        {9, true, 30, 20 + 25},       {10, true, 30, 20 + 25},
         {11, true, 30, 20 + 50},
     };
     for (const HourCase& c : cases) {
@@ -198,8 +198,10 @@ TEST(LifeTick, NeglectCountsTicksWithEveryMeterBelowTwoHundred) {
     const std::array<int, 4> low{199, 150, 120, 100};
     for (int tick = 1; tick <= 7; ++tick) {
         // Every other tick one meter stands at exactly 200, which does not count.
-        if (tick % 2 == 0) f.setMeters(200, 150, 120, 100);
-        else f.setMeters(low[0], low[1], low[2], low[3]);
+        if (tick % 2 == 0)
+            f.setMeters(200, 150, 120, 100);
+        else
+            f.setMeters(low[0], low[1], low[2], low[3]);
         p.Timer1_Timer();
         if (!p.Timer1.enabled()) break;
     }

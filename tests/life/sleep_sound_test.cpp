@@ -119,8 +119,8 @@ TEST(SoundStep, SlotChoice) {
         const char* file;
     };
     const Case cases[] = {
-        {5, false, 0.30, "sound1.wav"},  {5, false, 0.39, "sound2.wav"}, {5, false, 0.41, "sound10.wav"},
-        {5, false, 0.05, "sound6.wav"},  {0, false, 0.39, "soundegg.wav"}, {0, true, 0.39, "soundsleep.wav"},
+        {5, false, 0.30, "sound1.wav"}, {5, false, 0.39, "sound2.wav"},   {5, false, 0.41, "sound10.wav"},
+        {5, false, 0.05, "sound6.wav"}, {0, false, 0.39, "soundegg.wav"}, {0, true, 0.39, "soundsleep.wav"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -142,7 +142,7 @@ TEST(SoundStep, PauseBounds) {
     const Case cases[] = {
         {1, 2, {0.4, 0.9999999}, 1999},
         {1, 2, {0.5}, 1000},
-        {3, 3, {}, 3000},   // out of order: no draw can satisfy it, so none is made
+        {3, 3, {}, 3000},  // out of order: no draw can satisfy it, so none is made
         {6, 2, {}, 6000},
         {0, 0, {}, 1000},
     };

@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "pets/CharacterRecord.h"
 #include "pets/FieldReader.h"
@@ -34,7 +35,7 @@ TEST(FieldReader, FieldRules) {
     const Case cases[] = {
         {"a,b\r\nc\r\n", {"a", "b", "c"}},
         {"a\nb\rc\r\n\r\nd", {"a", "b", "c", "", "d"}},  // LF, CR and CR LF all end a line
-        {"   x,  y\r\n", {"x", "y"}},  // blanks before a field are skipped
+        {"   x,  y\r\n", {"x", "y"}},                    // blanks before a field are skipped
         {"\"one, two\"\r\nthree", {"one, two", "three"}},
         {"\"quoted\" tail,next\r\n", {"quoted", "next"}},  // after the quote, up to the comma is dropped
         {"\"spans\r\nlines\"\r\nafter", {"spans\r\nlines", "after"}},
@@ -56,7 +57,9 @@ TEST(FieldReader, AnyBytesEndInFieldsOrTheEnd) {
     EXPECT_GT(f.size(), 0);
 }
 
-QByteArray petDat(const QStringList& lines) { return (lines.join("\r\n") + "\r\n").toLatin1(); }
+QByteArray petDat(const QStringList& lines) {
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
 
 QStringList goodLines() {
     return {"PetName=Pebble",   "PetAuthor=Anonymous", "PetDate=June 2001", "PetDesc=A small grey creature.",
@@ -95,8 +98,8 @@ TEST(CharacterRecord, FailuresAndOddLines) {
         std::function<void(const CharacterRecord&)> check;
     };
     const Case cases[] = {
-        {"a line that is exactly its key gives an empty value", [](QStringList& l) { l[0] = "PetName="; }, true,
-         [](const CharacterRecord& r) { EXPECT_EQ(r.PetName, ""); }},
+        {"a line that is exactly its key gives an empty value", [](QStringList& l) { l[0] = "PetName="; },
+         true, [](const CharacterRecord& r) { EXPECT_EQ(r.PetName, ""); }},
         {"a first line of seven characters fails", [](QStringList& l) { l[0] = "PetName"; }, false, {}},
         {"the key is never compared", [](QStringList& l) { l[0] = "12345678Rex"; }, true,
          [](const CharacterRecord& r) { EXPECT_EQ(r.PetName, "Rex"); }},
@@ -108,12 +111,15 @@ TEST(CharacterRecord, FailuresAndOddLines) {
          [](const CharacterRecord& r) {
              EXPECT_EQ(r.PetDesc, "Small");
              EXPECT_EQ(r.PetExt, "d round");  // the rest of the line, cut by the key length of PetExt
-             EXPECT_EQ(r.OtherExt, "f");  // the PetExt line, cut by the longer key of OtherExt
+             EXPECT_EQ(r.OtherExt, "f");      // the PetExt line, cut by the longer key of OtherExt
              EXPECT_EQ(r.colours[CentipetBG], "&HFA1");  // the WhackFG line, cut the same way
          }},
-        {"a split leaving a short piece fails", [](QStringList& l) { l[3] = "PetDesc=Small, grey"; }, false, {}},
-        {"the same line in quotes reads whole", [](QStringList& l) { l[3] = "\"PetDesc=Small, grey\""; }, true,
-         [](const CharacterRecord& r) { EXPECT_EQ(r.PetDesc, "Small, grey"); }},
+        {"a split leaving a short piece fails",
+         [](QStringList& l) { l[3] = "PetDesc=Small, grey"; },
+         false,
+         {}},
+        {"the same line in quotes reads whole", [](QStringList& l) { l[3] = "\"PetDesc=Small, grey\""; },
+         true, [](const CharacterRecord& r) { EXPECT_EQ(r.PetDesc, "Small, grey"); }},
         {"a short colour value keeps what it has", [](QStringList& l) { l[15] = "WhackFG=ABCD"; }, true,
          [](const CharacterRecord& r) { EXPECT_EQ(r.colours[WhackFG], "&HCDAB"); }},
         {"a colour that is only its key gives &H", [](QStringList& l) { l[15] = "WhackFG="; }, true,
@@ -159,8 +165,8 @@ TEST(CharacterRecord, OnlyARegularDataFileOfHonestSizeIsRead) {
          true},
         {"a pipe nobody writes to",
          [](const QString& dat) { ASSERT_EQ(mkfifo(QFile::encodeName(dat).constData(), 0600), 0); }, false},
-        {"a link to an endless device", [](const QString& dat) { ASSERT_TRUE(QFile::link("/dev/zero", dat)); },
-         false},
+        {"a link to an endless device",
+         [](const QString& dat) { ASSERT_TRUE(QFile::link("/dev/zero", dat)); }, false},
         {"a folder", [](const QString& dat) { ASSERT_TRUE(QDir().mkdir(dat)); }, false},
         {"a good file grown past the limit",
          [&](const QString& dat) {

@@ -448,7 +448,8 @@ TEST(LoadPet, SaveFirstQuestion) {
         bool saves;
         bool loads;
     };
-    const Case cases[] = {{MsgAnswer::Cancel, false, false}, {MsgAnswer::No, false, true}, {MsgAnswer::Yes, true, true}};
+    const Case cases[] = {
+        {MsgAnswer::Cancel, false, false}, {MsgAnswer::No, false, true}, {MsgAnswer::Yes, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.answer));
         PetFiles f;
@@ -648,7 +649,8 @@ TEST(LoadPet, FailedCharacterLoadingBringsNothingToLife) {
     // The same failure in a program that never made the chooser.
     PetFiles fresh;
     writeCharacter(fresh.path(QStringLiteral("Broken")), {.skip = {QStringLiteral("c3.png")}});
-    writeFile(fresh.path(QStringLiteral("broken.pet")), petFile(whiskers(fresh.path(QStringLiteral("Broken/")))));
+    writeFile(fresh.path(QStringLiteral("broken.pet")),
+              petFile(whiskers(fresh.path(QStringLiteral("Broken/")))));
     fresh.load(fresh.path(QStringLiteral("broken.pet")));
     EXPECT_TRUE(fresh.loadingRan());
     EXPECT_TRUE(fresh.pet().Pet.picture() == fresh.pet().Sun.picture());

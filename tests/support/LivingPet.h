@@ -34,7 +34,9 @@ struct LivingPet : Fixture {
         p.StartLife();
     }
     QString folder() const { return dir.path() + QStringLiteral("/Testy"); }
-    QString path(const char* name) const { return folder() + QStringLiteral("/") + QString::fromLatin1(name); }
+    QString path(const char* name) const {
+        return folder() + QStringLiteral("/") + QString::fromLatin1(name);
+    }
 
     void setMeters(int food, int rest, int joy, int health) {
         pet().Hungry.setHeight(food);

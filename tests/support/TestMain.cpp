@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFont>
-#include <gtest/gtest.h>
 
 namespace {
 // The offscreen platform cannot stack windows; saying so for every shown window only hides

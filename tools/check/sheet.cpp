@@ -33,16 +33,13 @@ struct Section {
     QList<Row> rows;
 };
 
-QStringList numbered(const QString& base, int count)
-{
+QStringList numbered(const QString& base, int count) {
     QStringList l;
-    for (int i = 1; i <= count; ++i)
-        l << base + QString::number(i);
+    for (int i = 1; i <= count; ++i) l << base + QString::number(i);
     return l;
 }
 
-QList<Section> layout()
-{
+QList<Section> layout() {
     return {
         {"The pet", {{"", {"preview", "standard", "dead"}, true}}},
         {"Moves, played 1 to 5 and back",
@@ -62,7 +59,9 @@ QList<Section> layout()
         {"Gobbles and Pacpet", {{"", QStringList{"gobbles"} + numbered("pacpet", 3), false}}},
         {"Whack", {{"", numbered("food", 5), false}}},
         {"Centipet",
-         {{"", QStringList{"centipet", "bullet", "petboom"} + numbered("monster", 3) + QStringList{"mbullet", "boom"},
+         {{"",
+           QStringList{"centipet", "bullet", "petboom"} + numbered("monster", 3) +
+               QStringList{"mbullet", "boom"},
            false}}},
         {"Dodge", {{"", QStringList{"dodge"} + numbered("block", 5), false}}},
     };
@@ -80,12 +79,11 @@ struct Cell {
     QImage img;
     bool missing = false;
     bool broken = false;
-    QSize wanted;             // a twin for sharp screens that is not twice its picture's size
-    int w = 0, h = 0;         // size of the drawn area (picture, plus zoom if small)
+    QSize wanted;      // a twin for sharp screens that is not twice its picture's size
+    int w = 0, h = 0;  // size of the drawn area (picture, plus zoom if small)
 };
 
-Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twins)
-{
+Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twins) {
     Cell c;
     c.file = name + (twins ? QStringLiteral("@2x.") : QStringLiteral(".")) + ext;
     const QString path = dir.filePath(c.file);
@@ -96,8 +94,7 @@ Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twi
     } else if (twins) {
         c.img.setDevicePixelRatio(1);  // shown pixel for pixel, like every other picture here
         const QSize one = QImageReader(dir.filePath(name + QLatin1Char('.') + ext)).size();
-        if (one.isValid() && c.img.size() != one * 2)
-            c.wanted = one * 2;
+        if (one.isValid() && c.img.size() != one * 2) c.wanted = one * 2;
     }
     if (c.missing || c.broken) {
         c.w = c.h = kMissing;
@@ -112,8 +109,7 @@ Cell loadCell(const QDir& dir, const QString& name, const QString& ext, bool twi
     return c;
 }
 
-void checker(QPainter& p, const QRect& r)
-{
+void checker(QPainter& p, const QRect& r) {
     p.save();
     p.setClipRect(r);
     p.fillRect(r, QColor(0xf6, 0xf6, 0xf6));
@@ -128,30 +124,26 @@ void checker(QPainter& p, const QRect& r)
 }
 
 // pet.dat is Key=value lines; only the game colours and the name are of interest here.
-QList<QPair<QString, QString>> readPetDat(const QDir& dir)
-{
+QList<QPair<QString, QString>> readPetDat(const QDir& dir) {
     QList<QPair<QString, QString>> kv;
-    const std::optional<QByteArray> bytes = nb::readRegularFile(dir.filePath("pet.dat"), nb::kCharacterDataLimit);
-    if (!bytes)
-        return kv;
+    const std::optional<QByteArray> bytes =
+        nb::readRegularFile(dir.filePath("pet.dat"), nb::kCharacterDataLimit);
+    if (!bytes) return kv;
     for (const QByteArray& raw : bytes->split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
         const int eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0)
-            kv.append({line.left(eq), line.mid(eq + 1)});
+        if (eq > 0) kv.append({line.left(eq), line.mid(eq + 1)});
     }
     return kv;
 }
 
-} // namespace
+}  // namespace
 
-bool drawContactSheet(const QString& folder, const QString& petExt, const QString& otherExt, const QString& outPng,
-                      QString* error, bool twins)
-{
+bool drawContactSheet(const QString& folder, const QString& petExt, const QString& otherExt,
+                      const QString& outPng, QString* error, bool twins) {
     const QDir dir(folder);
     if (!dir.exists()) {
-        if (error)
-            *error = QStringLiteral("no such folder: %1").arg(folder);
+        if (error) *error = QStringLiteral("no such folder: %1").arg(folder);
         return false;
     }
 
@@ -210,8 +202,7 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
     const auto kv = readPetDat(dir);
     QString petName = dir.dirName();
     for (const auto& [k, v] : kv)
-        if (k == QLatin1String("PetName"))
-            petName = v;
+        if (k == QLatin1String("PetName")) petName = v;
     p.setPen(QColor(0x20, 0x20, 0x28));
     p.setFont(headFont);
     p.drawText(QPoint(kPad * 2, 30), petName);
@@ -219,14 +210,14 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
     p.setPen(QColor(0x60, 0x60, 0x68));
     QString sub = QDir::cleanPath(dir.absolutePath());
     if (missingCount)
-        sub += twins ? QStringLiteral("   (%1 @2x pictures missing, unreadable or of the wrong size)").arg(missingCount)
+        sub += twins ? QStringLiteral("   (%1 @2x pictures missing, unreadable or of the wrong size)")
+                           .arg(missingCount)
                      : QStringLiteral("   (%1 missing or unreadable)").arg(missingCount);
     p.drawText(QPoint(kPad * 2 + QFontMetrics(headFont).horizontalAdvance(petName) + 16, 30), sub);
     int x = kPad * 2;
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
     for (const auto& [k, v] : kv) {
-        if (!(k.endsWith(QLatin1String("BG")) || k.endsWith(QLatin1String("FG"))))
-            continue;
+        if (!(k.endsWith(QLatin1String("BG")) || k.endsWith(QLatin1String("FG")))) continue;
         const int w = std::max(lfm.horizontalAdvance(k), 56) + 10;
         const QRect sw(x, 44, w - 10, 22);
         if (hex.match(v).hasMatch()) {
@@ -255,8 +246,7 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
         for (int ri = 0; ri < sections[si].rows.size(); ++ri) {
             const QList<Cell>& row = cells[si][ri];
             int rh = 0;
-            for (const Cell& c : row)
-                rh = std::max(rh, c.h + 2 * kPad + kLabel);
+            for (const Cell& c : row) rh = std::max(rh, c.h + 2 * kPad + kLabel);
             p.setFont(rowFont);
             p.setPen(QColor(0x80, 0x88, 0x98));
             p.drawText(QRect(0, y, kRowLabel, rh - kLabel), Qt::AlignCenter, sections[si].rows[ri].label);
@@ -272,7 +262,8 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
                     p.setPen(QPen(QColor(0xd0, 0x10, 0x10), 2));
                     p.drawRect(box.adjusted(1, 1, -1, -1));
                     p.setFont(labelFont);
-                    p.drawText(box, Qt::AlignCenter, c.missing ? QStringLiteral("missing") : QStringLiteral("unreadable"));
+                    p.drawText(box, Qt::AlignCenter,
+                               c.missing ? QStringLiteral("missing") : QStringLiteral("unreadable"));
                 } else {
                     const QRect pic(px, py + (c.h - c.img.height()), c.img.width(), c.img.height());
                     checker(p, pic);
@@ -308,8 +299,7 @@ bool drawContactSheet(const QString& folder, const QString& petExt, const QStrin
     p.end();
 
     if (!sheet.save(outPng, "PNG")) {
-        if (error)
-            *error = QStringLiteral("cannot write %1").arg(outPng);
+        if (error) *error = QStringLiteral("cannot write %1").arg(outPng);
         return false;
     }
     return true;

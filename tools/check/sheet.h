@@ -14,5 +14,5 @@
 
 #include <QString>
 
-bool drawContactSheet(const QString& folder, const QString& petExt, const QString& otherExt, const QString& outPng,
-                      QString* error, bool twins = false);
+bool drawContactSheet(const QString& folder, const QString& petExt, const QString& otherExt,
+                      const QString& outPng, QString* error, bool twins = false);

@@ -4,18 +4,17 @@
 
 #include "creature.h"
 
-#include "creature/parts.h"
-#include "paint.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "creature/parts.h"
+#include "paint.h"
 
 using namespace mc;
 
 namespace {
 
-QPainterPath zPath(QPointF c, double h)
-{
+QPainterPath zPath(QPointF c, double h) {
     const double w = h * 0.8;
     QPainterPath z;
     z.moveTo(c.x() - w / 2, c.y() - h / 2);
@@ -25,8 +24,7 @@ QPainterPath zPath(QPointF c, double h)
     return z;
 }
 
-void noteShape(QPainter& p, QPointF c, double s, const QColor& col)
-{
+void noteShape(QPainter& p, QPointF c, double s, const QColor& col) {
     p.save();
     p.translate(c);
     p.scale(s, s);
@@ -44,8 +42,7 @@ void noteShape(QPainter& p, QPointF c, double s, const QColor& col)
     p.restore();
 }
 
-QPainterPath heartPath(QPointF c, double s)
-{
+QPainterPath heartPath(QPointF c, double s) {
     QPainterPath h;
     h.moveTo(c.x(), c.y() + s * 0.9);
     h.cubicTo(c.x() - s * 1.4, c.y() - s * 0.1, c.x() - s * 0.8, c.y() - s * 1.2, c.x(), c.y() - s * 0.45);
@@ -53,8 +50,7 @@ QPainterPath heartPath(QPointF c, double s)
     return h;
 }
 
-void littleFlower(QPainter& p, QPointF base, double s, const QColor& petal)
-{
+void littleFlower(QPainter& p, QPointF base, double s, const QColor& petal) {
     p.save();
     p.translate(base);
     p.scale(s, s);
@@ -77,24 +73,25 @@ void littleFlower(QPainter& p, QPointF base, double s, const QColor& petal)
         fillOutlined(p, ellipsePath(QPointF(5.5 * std::cos(a), -24 + 5.5 * std::sin(a)), 4.3, 4.3), petal,
                      mix(petal, Qt::black, 0.45), 1.2);
     }
-    fillOutlined(p, ellipsePath(QPointF(0, -24), 3.2, 3.2), QColor(0xff, 0xd4, 0x3b), QColor(0x9a, 0x6a, 0x10), 1.0);
+    fillOutlined(p, ellipsePath(QPointF(0, -24), 3.2, 3.2), QColor(0xff, 0xd4, 0x3b),
+                 QColor(0x9a, 0x6a, 0x10), 1.0);
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
-double petScale(const Look& look) { return look.species == "frog" ? 1.04 : 0.9; }
+double petScale(const Look& look) {
+    return look.species == "frog" ? 1.04 : 0.9;
+}
 
-void drawCreature(QPainter& p, const Look& look, const Pose& pose)
-{
+void drawCreature(QPainter& p, const Look& look, const Pose& pose) {
     if (look.species == "frog")
         pet::drawFrog(p, look, pose);
     else
         pet::drawFox(p, look, pose);
 }
 
-QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize canvas, int scale)
-{
+QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize canvas, int scale) {
     QImage img(canvas * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -143,7 +140,8 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
 
     if (ex.halo) {
         // Above whatever part of the pet is highest now, over the head, and never off the canvas.
-        const QRectF body = t.mapRect(QRectF(-46, look.species == "frog" ? -96 : -112, 92, look.species == "frog" ? 96 : 112));
+        const QRectF body = t.mapRect(
+            QRectF(-46, look.species == "frog" ? -96 : -112, 92, look.species == "frog" ? 96 : 112));
         const double hx = std::clamp(head.x(), 30 * s, canvas.width() - 30 * s);
         const QPointF c(hx, std::max(14 * s, body.top() - 10 * s));
         p.save();
@@ -160,7 +158,8 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
         p.restore();
     }
     if (ex.flower)
-        littleFlower(p, ground + QPointF(48 * s, 2 * s), 1.25 * s, look.species == "frog" ? QColor(0xff, 0x9e, 0xc4) : QColor(0x9f, 0xc4, 0xff));
+        littleFlower(p, ground + QPointF(48 * s, 2 * s), 1.25 * s,
+                     look.species == "frog" ? QColor(0xff, 0x9e, 0xc4) : QColor(0x9f, 0xc4, 0xff));
     for (int i = 0; i < ex.zz; ++i) {
         const double h = (9 + 4 * i) * s;
         const double rise = ex.zzRise;
@@ -175,7 +174,8 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     for (int i = 0; i < ex.notes; ++i) {
         const double ph = ex.notePhase + i * 0.5;
         const int side = i % 2 ? 1 : -1;
-        const QPointF c = head + QPointF(side * (46 + 4 * std::sin(ph * 6.28)) * s, (-10 - 14 * std::fmod(ph, 1.0)) * s);
+        const QPointF c =
+            head + QPointF(side * (46 + 4 * std::sin(ph * 6.28)) * s, (-10 - 14 * std::fmod(ph, 1.0)) * s);
         noteShape(p, c, 1.05 * s, i % 2 ? QColor(0xd0, 0x4a, 0x8a) : QColor(0x3a, 0x6a, 0xd0));
     }
     for (int i = 0; i < ex.sparkles; ++i) {
@@ -214,8 +214,7 @@ QImage renderPet(const Look& look, const Pose& pose, const Extras& ex, QSize can
     return img;
 }
 
-QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop, int scale)
-{
+QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop, int scale) {
     Pose q = pose;
     q.shadow = false;
     const QImage big = renderPet(look, q, Extras{}, QSize(480, 480), 1);
@@ -234,8 +233,7 @@ QImage renderSprite(const Look& look, const Pose& pose, int side, double keepTop
     const int pixels = side * scale;
     QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
-    if (x1 < 0)
-        return out;
+    if (x1 < 0) return out;
     if (keepTop < 1.0) {
         y1 = y0 + int((y1 - y0) * keepTop);
         // Narrow the box to what is left above the cut.

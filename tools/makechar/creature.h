@@ -28,20 +28,20 @@ struct Pose {
     Mouth mouth = Mouth::Smile;
     bool blush = true;
     bool shadow = true;
-    double line = 1;              // outline thickness factor; tiny sprites need bolder lines
+    double line = 1;  // outline thickness factor; tiny sprites need bolder lines
 };
 
 // Extra things drawn around the pet in canvas space: they are not part of the body.
 struct Extras {
-    int zz = 0;                   // number of sleep letters
-    double zzRise = 0;            // 0..1 how far the letters have floated up
-    int notes = 0;                // music notes for dances
+    int zz = 0;         // number of sleep letters
+    double zzRise = 0;  // 0..1 how far the letters have floated up
+    int notes = 0;      // music notes for dances
     double notePhase = 0;
     int sparkles = 0;
     double sparklePhase = 0;
     bool halo = false;
     bool flower = false;
-    bool motion = false;          // little speed arcs beside the pet
+    bool motion = false;  // little speed arcs beside the pet
     bool sweat = false;
     bool hearts = false;
 };

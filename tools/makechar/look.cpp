@@ -10,16 +10,14 @@
 
 namespace {
 
-QString need(const QMap<QString, QString>& m, const QString& key, const QString& path)
-{
+QString need(const QMap<QString, QString>& m, const QString& key, const QString& path) {
     auto it = m.find(key);
     if (it == m.end() || it->isEmpty())
         throw std::runtime_error(QStringLiteral("%1: missing %2").arg(path, key).toStdString());
     return *it;
 }
 
-QColor colour(const QMap<QString, QString>& m, const QString& key, const QString& path)
-{
+QColor colour(const QMap<QString, QString>& m, const QString& key, const QString& path) {
     const QString v = need(m, key, path);
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
     if (!hex.match(v).hasMatch())
@@ -28,29 +26,25 @@ QColor colour(const QMap<QString, QString>& m, const QString& key, const QString
     return QColor(QLatin1Char('#') + v);
 }
 
-QStringList list(const QMap<QString, QString>& m, const QString& key, const QString& path, int count)
-{
+QStringList list(const QMap<QString, QString>& m, const QString& key, const QString& path, int count) {
     QStringList l = need(m, key, path).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (QString& s : l)
-        s = s.trimmed();
+    for (QString& s : l) s = s.trimmed();
     if (l.size() != count)
         throw std::runtime_error(
             QStringLiteral("%1: %2 needs %3 names").arg(path, key).arg(count).toStdString());
     return l;
 }
 
-} // namespace
+}  // namespace
 
-Look loadLook(const QString& path)
-{
+Look loadLook(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error(QStringLiteral("cannot read %1").arg(path).toStdString());
     QMap<QString, QString> m;
     while (!f.atEnd()) {
         const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             throw std::runtime_error(QStringLiteral("%1: bad line '%2'").arg(path, line).toStdString());

@@ -11,17 +11,17 @@
 #include <QStringList>
 
 struct Look {
-    QString species;                 // "frog" or "fox": picks the body plan
+    QString species;  // "frog" or "fox": picks the body plan
     QColor body, light, shade, outline, belly, accent, extra, eye;
     QColor eggBase, eggMark;
-    QString eggPattern;              // "spots" or "zigzag"
-    QString voice;                   // "round" or "bright": the synthesiser's timbre
-    double pitch = 440;              // the voice's home pitch in Hz
+    QString eggPattern;  // "spots" or "zigzag"
+    QString voice;       // "round" or "bright": the synthesiser's timbre
+    double pitch = 440;  // the voice's home pitch in Hz
     QString gobbles, bullet, monsterBullet;
     QStringList pacpet, whack, memory, blocks;
     QColor monster[3];
-    QColor cardBack, cardEdge;       // memory card face colours
-    QColor ball;                     // toy ball colour on the memory card
+    QColor cardBack, cardEdge;  // memory card face colours
+    QColor ball;                // toy ball colour on the memory card
     QMap<QString, QString> raw;
 };
 

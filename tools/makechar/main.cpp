@@ -7,12 +7,6 @@
 //
 //   nestorby-makechar --source <repo>/characters --out <bin>/characters [--only NAME]
 
-#include "creature.h"
-#include "look.h"
-#include "moves.h"
-#include "props.h"
-#include "sounds.h"
-
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +16,12 @@
 #include <QTextStream>
 #include <functional>
 #include <stdexcept>
+
+#include "creature.h"
+#include "look.h"
+#include "moves.h"
+#include "props.h"
+#include "sounds.h"
 
 namespace {
 
@@ -34,14 +34,13 @@ QImage mirroredSideways(const QImage& image) {
 #endif
 }
 
-const QStringList kPetDatKeys = {"PetName", "PetAuthor", "PetDate", "PetDesc", "PetExt", "OtherExt",
-                                 "MaxAge", "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
-                                 "PacPetBG", "PacPetFG", "WhackBG", "WhackFG", "CentipetBG"};
+const QStringList kPetDatKeys = {"PetName",  "PetAuthor", "PetDate", "PetDesc",  "PetExt",     "OtherExt",
+                                 "MaxAge",   "GobblesBG", "DodgeBG", "MemoryBG", "LabrynthBG", "LabrynthFG",
+                                 "PacPetBG", "PacPetFG",  "WhackBG", "WhackFG",  "CentipetBG"};
 
 // The program reads pet.dat line by line with Windows line ends; a stray LF-only line or a
 // missing key would only show up as an odd pet much later, so refuse to ship one.
-void checkPetDat(const QString& path)
-{
+void checkPetDat(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("cannot read %1").arg(path).toStdString());
@@ -50,18 +49,25 @@ void checkPetDat(const QString& path)
         throw std::runtime_error(QStringLiteral("%1: last line must end in CR LF").arg(path).toStdString());
     const QList<QByteArray> lines = all.left(all.size() - 2).split('\n');
     if (lines.size() != kPetDatKeys.size())
-        throw std::runtime_error(
-            QStringLiteral("%1: %2 lines, expected %3").arg(path).arg(lines.size()).arg(kPetDatKeys.size()).toStdString());
+        throw std::runtime_error(QStringLiteral("%1: %2 lines, expected %3")
+                                     .arg(path)
+                                     .arg(lines.size())
+                                     .arg(kPetDatKeys.size())
+                                     .toStdString());
     for (int i = 0; i < lines.size(); ++i) {
         QByteArray l = lines[i];
         if (i < lines.size() - 1) {
             if (!l.endsWith('\r'))
-                throw std::runtime_error(QStringLiteral("%1: line %2 lacks CR").arg(path).arg(i + 1).toStdString());
+                throw std::runtime_error(
+                    QStringLiteral("%1: line %2 lacks CR").arg(path).arg(i + 1).toStdString());
             l.chop(1);
         }
         if (!l.startsWith(kPetDatKeys[i].toLatin1() + '='))
-            throw std::runtime_error(
-                QStringLiteral("%1: line %2 should set %3").arg(path).arg(i + 1).arg(kPetDatKeys[i]).toStdString());
+            throw std::runtime_error(QStringLiteral("%1: line %2 should set %3")
+                                         .arg(path)
+                                         .arg(i + 1)
+                                         .arg(kPetDatKeys[i])
+                                         .toStdString());
     }
 }
 
@@ -70,27 +76,25 @@ void checkPetDat(const QString& path)
 struct Writer {
     QDir dir;
     int count = 0;
-    void save(const QString& file, const QImage& img)
-    {
+    void save(const QString& file, const QImage& img) {
         const QString path = dir.filePath(file);
         if (!img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
             throw std::runtime_error(QStringLiteral("cannot write %1").arg(path).toStdString());
     }
-    void png(const QString& name, const std::function<QImage(int scale)>& draw)
-    {
+    void png(const QString& name, const std::function<QImage(int scale)>& draw) {
         const QImage one = draw(1), two = draw(2);
         if (one.isNull() || two.isNull())
             throw std::runtime_error(QStringLiteral("nothing drawn for %1").arg(name).toStdString());
         if (two.size() != one.size() * 2)
-            throw std::runtime_error(QStringLiteral("%1@2x is not twice the size of %1").arg(name).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1@2x is not twice the size of %1").arg(name).toStdString());
         save(name + ".png", one);
         save(name + "@2x.png", two);
         ++count;
     }
 };
 
-void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
-{
+void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log) {
     QElapsedTimer timer;
     timer.start();
     const QString name = src.dirName();
@@ -98,13 +102,16 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
     checkPetDat(src.filePath("pet.dat"));
     for (const QString& item : look.pacpet + look.whack + look.memory + QStringList{look.gobbles})
         if (!knownItem(item))
-            throw std::runtime_error(QStringLiteral("%1: no drawing for item '%2'").arg(name, item).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1: no drawing for item '%2'").arg(name, item).toStdString());
     for (const QString& b : look.blocks)
         if (!knownBlock(b))
-            throw std::runtime_error(QStringLiteral("%1: no drawing for block '%2'").arg(name, b).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1: no drawing for block '%2'").arg(name, b).toStdString());
 
     if (!outRoot.mkpath(name))
-        throw std::runtime_error(QStringLiteral("cannot create %1").arg(outRoot.filePath(name)).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot create %1").arg(outRoot.filePath(name)).toStdString());
     Writer w{QDir(outRoot.filePath(name))};
     const QString datOut = w.dir.filePath("pet.dat");
     QFile::remove(datOut);
@@ -135,12 +142,15 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         w.png(QStringLiteral("egg%1").arg(i + 1), [&](int scale) { return drawEgg(look, i, canvas, scale); });
 
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("memory%1").arg(i + 1), [&](int scale) { return drawMemoryCard(look, i, 60, scale); });
+        w.png(QStringLiteral("memory%1").arg(i + 1),
+              [&](int scale) { return drawMemoryCard(look, i, 60, scale); });
     w.png("gobbles", [&](int scale) { return drawItem(look.gobbles, look, 21, scale); });
     for (int i = 0; i < 3; ++i)
-        w.png(QStringLiteral("pacpet%1").arg(i + 1), [&](int scale) { return drawItem(look.pacpet[i], look, 40, scale); });
+        w.png(QStringLiteral("pacpet%1").arg(i + 1),
+              [&](int scale) { return drawItem(look.pacpet[i], look, 40, scale); });
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("food%1").arg(i + 1), [&](int scale) { return drawItem(look.whack[i], look, 60, scale); });
+        w.png(QStringLiteral("food%1").arg(i + 1),
+              [&](int scale) { return drawItem(look.whack[i], look, 60, scale); });
 
     // The maze walkers: front, back and profile views.
     // A struct, not a structured binding: lambdas may capture the latter only from C++20 on, which
@@ -158,18 +168,22 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         p.armL = p.armR = 30;
         // The fox's head and ears are what make it a fox; in a maze cell that is all there is room for.
         const double keep = side < 24 && look.species == "fox" ? 0.6 : 1.0;
-        w.png(QStringLiteral("south%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
+        w.png(QStringLiteral("south%1").arg(suffix),
+              [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         p.yaw = 180;
-        w.png(QStringLiteral("north%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
+        w.png(QStringLiteral("north%1").arg(suffix),
+              [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         p.yaw = 90;
         p.footR = 4;
-        w.png(QStringLiteral("east%1").arg(suffix), [&](int scale) { return renderSprite(look, p, side, keep, scale); });
+        w.png(QStringLiteral("east%1").arg(suffix),
+              [&](int scale) { return renderSprite(look, p, side, keep, scale); });
         w.png(QStringLiteral("west%1").arg(suffix),
               [&](int scale) { return mirroredSideways(renderSprite(look, p, side, keep, scale)); });
     }
 
     for (int i = 0; i < 3; ++i)
-        w.png(QStringLiteral("monster%1").arg(i + 1), [&](int scale) { return drawMonster(look, i, 26, scale); });
+        w.png(QStringLiteral("monster%1").arg(i + 1),
+              [&](int scale) { return drawMonster(look, i, 26, scale); });
     {
         Pose shooter = standingPose(look);
         shooter.armL = shooter.armR = 155;
@@ -192,21 +206,21 @@ void makeCharacter(const QDir& src, const QDir& outRoot, QTextStream& log)
         w.png("dodge", [&](int scale) { return renderSprite(look, scared, 46, 1.0, scale); });
     }
     for (int i = 0; i < 5; ++i)
-        w.png(QStringLiteral("block%1").arg(i + 1), [&](int scale) { return drawBlock(look.blocks[i], look, 51, scale); });
+        w.png(QStringLiteral("block%1").arg(i + 1),
+              [&](int scale) { return drawBlock(look.blocks[i], look, 51, scale); });
 
     QString err;
     const QStringList wavs = writeSounds(look, w.dir.path(), &err);
-    if (wavs.isEmpty())
-        throw std::runtime_error(err.toStdString());
+    if (wavs.isEmpty()) throw std::runtime_error(err.toStdString());
 
-    log << name << ": " << w.count << " pictures, " << wavs.size() << " sounds in " << timer.elapsed() << " ms\n";
+    log << name << ": " << w.count << " pictures, " << wavs.size() << " sounds in " << timer.elapsed()
+        << " ms\n";
     log.flush();
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Drawing needs no screen; never let a build machine's DISPLAY decide whether this runs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -236,8 +250,7 @@ int main(int argc, char** argv)
     try {
         for (const QString& n : names) {
             const QDir d(src.filePath(n));
-            if (!d.exists("look.txt") || !d.exists("pet.dat"))
-                continue;
+            if (!d.exists("look.txt") || !d.exists("pet.dat")) continue;
             makeCharacter(d, outRoot, out);
             ++made;
         }

@@ -11,8 +11,7 @@ namespace {
 // Adds a row with the given base name; the builder receives the frame index (0-based) and the
 // row length and edits a copy of the standing pose.
 template <typename F>
-void row(std::vector<Frame>& out, const Look& look, const QString& base, int count, F&& build)
-{
+void row(std::vector<Frame>& out, const Look& look, const QString& base, int count, F&& build) {
     for (int i = 0; i < count; ++i) {
         Frame f{base + QString::number(i + 1), standingPose(look), Extras{}};
         build(i, count, f.pose, f.extras);
@@ -20,18 +19,15 @@ void row(std::vector<Frame>& out, const Look& look, const QString& base, int cou
     }
 }
 
-} // namespace
+}  // namespace
 
-Pose standingPose(const Look& look)
-{
+Pose standingPose(const Look& look) {
     Pose p;
-    if (look.species == "fox")
-        p.tail = 0;
+    if (look.species == "fox") p.tail = 0;
     return p;
 }
 
-std::vector<Frame> petFrames(const Look& look)
-{
+std::vector<Frame> petFrames(const Look& look) {
     const bool fox = look.species == "fox";
     std::vector<Frame> out;
     out.push_back({"standard", standingPose(look), {}});
@@ -66,8 +62,7 @@ std::vector<Frame> petFrames(const Look& look)
         p.footL = p.footR = i >= 2 ? 3 : 0;
         p.earL = p.earR = i >= 2 ? -8 - 4 * i : 0;
         p.tail = -10 * i;
-        if (i == 4)
-            e.sparkles = 3;
+        if (i == 4) e.sparkles = 3;
     });
 
     // b: a wave with the right arm.
@@ -151,8 +146,7 @@ std::vector<Frame> petFrames(const Look& look)
         p.mouth = air ? Mouth::Ooh : (i == 9 ? Mouth::Grin : (i == 8 ? Mouth::Small : Mouth::Smile));
         p.footL = p.footR = air ? 6 : 0;
         p.tail = air ? -30 : 0;
-        if (i == 9)
-            e.sparkles = 4;
+        if (i == 9) e.sparkles = 4;
     });
 
     // g: a little dance: step left, step right, a hop with both arms up, then a bow to finish.
@@ -208,8 +202,7 @@ std::vector<Frame> petFrames(const Look& look)
         p.mouth = air ? Mouth::Grin : (i == 9 ? Mouth::Open : Mouth::Smile);
         p.footL = p.footR = air ? 4 : 0;
         p.tail = air ? 25 : 0;
-        if (i == 9)
-            e.hearts = true;
+        if (i == 9) e.hearts = true;
     });
 
     return out;

@@ -11,7 +11,7 @@
 #include "creature.h"
 
 struct Frame {
-    QString name;   // file name without extension
+    QString name;  // file name without extension
     Pose pose;
     Extras extras;
 };

@@ -17,11 +17,11 @@
 QImage drawItem(const QString& name, const Look& look, int side, int scale);
 bool knownItem(const QString& name);
 
-QImage drawMemoryCard(const Look& look, int index, int side, int scale);   // index 0..4; 4 is the odd card
-QImage drawEgg(const Look& look, int frame, QSize canvas, int scale); // frame 0..4
-QImage drawMonster(const Look& look, int index, int side, int scale); // index 0..2
+QImage drawMemoryCard(const Look& look, int index, int side, int scale);  // index 0..4; 4 is the odd card
+QImage drawEgg(const Look& look, int frame, QSize canvas, int scale);     // frame 0..4
+QImage drawMonster(const Look& look, int index, int side, int scale);     // index 0..2
 QImage drawBoom(int side, int scale);
 QImage drawPetBoom(const Look& look, int side, int scale);
-QImage drawShot(const QString& kind, const Look& look, int side, int scale); // bubble, spark, goo, stinger
+QImage drawShot(const QString& kind, const Look& look, int side, int scale);  // bubble, spark, goo, stinger
 QImage drawBlock(const QString& kind, const Look& look, int side, int scale);
 bool knownBlock(const QString& kind);

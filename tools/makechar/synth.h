@@ -14,14 +14,14 @@ constexpr int kRate = 22050;
 enum class Shape { Sine, Round, Triangle, Reed, Bell };
 
 struct Tone {
-    double start = 0, dur = 0.2;   // seconds
-    double f0 = 440, f1 = 440;     // pitch glides exponentially from f0 to f1
+    double start = 0, dur = 0.2;  // seconds
+    double f0 = 440, f1 = 440;    // pitch glides exponentially from f0 to f1
     double amp = 0.5;
     double attack = 0.01, release = 0.05;
-    double vibHz = 0, vibSemis = 0; // vibrato
-    double plop = 0;               // extra starting pitch that falls away in the first 40 ms
+    double vibHz = 0, vibSemis = 0;  // vibrato
+    double plop = 0;                 // extra starting pitch that falls away in the first 40 ms
     double tremHz = 0, tremDepth = 0;
-    double decay = 0;              // exponential fade time constant in seconds (0 = none)
+    double decay = 0;  // exponential fade time constant in seconds (0 = none)
     Shape shape = Shape::Sine;
 };
 
@@ -50,4 +50,4 @@ private:
     std::vector<double> s_;
 };
 
-} // namespace synth
+}  // namespace synth

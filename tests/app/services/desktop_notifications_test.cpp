@@ -113,7 +113,9 @@ public slots:
         }
         return nextId++;
     }
-    void CloseNotification(uint id) { calls.push_back({QStringLiteral("CloseNotification"), {}, id, {}, {}, {}, {}, {}}); }
+    void CloseNotification(uint id) {
+        calls.push_back({QStringLiteral("CloseNotification"), {}, id, {}, {}, {}, {}, {}});
+    }
 };
 
 // A message bus of our own, for the rest of a child's life.

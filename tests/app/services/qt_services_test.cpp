@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/services/QtServices.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
@@ -15,12 +15,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "app/services/QtServices.h"
 #include "app/ui/Form.h"
 #include "support/FakeServices.h"
 

@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/system/Numbers.h"
+
 #include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace nb {

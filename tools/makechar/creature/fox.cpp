@@ -3,21 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fox kit: big head with pointed ears, a small round body and a plume of a tail.
-#include "creature/parts.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "creature/parts.h"
 
 namespace mc::pet {
 
 namespace {
 
-void foxTail(QPainter& p, const Look& L, const Pose& P, double lw)
-{
+void foxTail(QPainter& p, const Look& L, const Pose& P, double lw) {
     const double sy = std::sin(rad(P.yaw)), cy = std::cos(rad(P.yaw));
     double m = cy - 1.3 * sy;
-    if (std::abs(m) < 0.5)
-        m = m < 0 ? -0.5 : 0.5;
+    if (std::abs(m) < 0.5) m = m < 0 ? -0.5 : 0.5;
     m = std::clamp(m, -1.0, 1.0);
     p.save();
     p.translate(-16 * sy + 10 * cy * (m > 0 ? 1 : -1), -14);
@@ -54,8 +52,7 @@ void foxTail(QPainter& p, const Look& L, const Pose& P, double lw)
     p.restore();
 }
 
-void foxEar(QPainter& p, const Look& L, const Pose& P, int side, double lw)
-{
+void foxEar(QPainter& p, const Look& L, const Pose& P, int side, double lw) {
     const Proj pr = project(side * 36, 22, P.yaw);
     const double swing = side * (16 + (side < 0 ? P.earL : P.earR));
     p.save();
@@ -97,8 +94,7 @@ void foxEar(QPainter& p, const Look& L, const Pose& P, int side, double lw)
     p.restore();
 }
 
-void foxArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
-{
+void foxArm(QPainter& p, const Look& L, const Pose& P, int side, double lw) {
     // The head is big and low, so a raised arm goes up and outwards in a V rather than past the
     // cheeks, and reaches further to clear them.
     const double asked = side < 0 ? P.armL : P.armR;
@@ -115,8 +111,7 @@ void foxArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
     p.drawEllipse(b + d * 1.5 + QPointF(-1.5, -1.8), 1.8, 1.5);
 }
 
-void foxFoot(QPainter& p, const Look& L, const Pose& P, int side, double lw)
-{
+void foxFoot(QPainter& p, const Look& L, const Pose& P, int side, double lw) {
     const Proj f = project(side * 38, 17, P.yaw);
     const double lift = side < 0 ? P.footL : P.footR;
     const QPointF c(f.x, -5 - lift);
@@ -127,21 +122,17 @@ void foxFoot(QPainter& p, const Look& L, const Pose& P, int side, double lw)
                  L.outline, lw);
 }
 
-} // namespace
+}  // namespace
 
-void drawFox(QPainter& p, const Look& L, const Pose& P)
-{
+void drawFox(QPainter& p, const Look& L, const Pose& P) {
     const double lw = 3.0 * P.line;
     const double sy = std::sin(rad(P.yaw)), cy = std::cos(rad(P.yaw));
     const bool tailFront = cy < -0.2;
 
-    if (!tailFront)
-        foxTail(p, L, P, lw);
+    if (!tailFront) foxTail(p, L, P, lw);
     for (int side : {-1, 1}) {
-        if (project(side * 38, 17, P.yaw).depth < -0.25)
-            foxFoot(p, L, P, side, lw);
-        if (project(side * 72, 22, P.yaw).depth < -0.05)
-            foxArm(p, L, P, side, lw);
+        if (project(side * 38, 17, P.yaw).depth < -0.25) foxFoot(p, L, P, side, lw);
+        if (project(side * 72, 22, P.yaw).depth < -0.05) foxArm(p, L, P, side, lw);
     }
 
     // Body.
@@ -164,8 +155,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
     p.drawPath(body);
 
     for (int side : {-1, 1}) {
-        if (project(side * 38, 17, P.yaw).depth >= -0.25)
-            foxFoot(p, L, P, side, lw);
+        if (project(side * 38, 17, P.yaw).depth >= -0.25) foxFoot(p, L, P, side, lw);
     }
 
     // Head, tilted about the neck.
@@ -175,8 +165,7 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
     p.rotate(P.headTilt);
     p.translate(-neck);
 
-    for (int side : {-1, 1})
-        foxEar(p, L, P, side, lw);
+    for (int side : {-1, 1}) foxEar(p, L, P, side, lw);
 
     const QPointF hc(0, -76);
     QPainterPath head = ellipsePath(hc, 31, 29);
@@ -218,7 +207,8 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
             if (pr.depth > -0.2)
                 p.drawEllipse(QPointF(pr.x * 0.95, -61), 14 * std::max(0.35, pr.depth) + 2, 11);
         }
-        p.drawEllipse(QPointF(30 * sy * 0.9 + (sy > 0 ? 1 : -1) * 8 * reach, -61), 12 * k + 3 + 5 * reach, 10 - 2 * reach);
+        p.drawEllipse(QPointF(30 * sy * 0.9 + (sy > 0 ? 1 : -1) * 8 * reach, -61), 12 * k + 3 + 5 * reach,
+                      10 - 2 * reach);
     }
     p.restore();
     p.setBrush(Qt::NoBrush);
@@ -229,18 +219,17 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
     if (cy > 0.0) {
         for (int side : {-1, 1}) {
             const Proj pr = project(side * 34, 25, P.yaw);
-            if (pr.depth > 0.1)
-                drawEye(p, L, P, QPointF(pr.x, -79), 0.35 + 0.65 * pr.depth, side, lw, false);
+            if (pr.depth > 0.1) drawEye(p, L, P, QPointF(pr.x, -79), 0.35 + 0.65 * pr.depth, side, lw, false);
         }
         if (P.blush) {
             for (int side : {-1, 1}) {
                 const Proj pr = project(side * 46, 30, P.yaw);
-                if (pr.depth > 0.1)
-                    blush(p, L, QPointF(pr.x, -67), std::max(0.3, pr.depth), 6.5, 4);
+                if (pr.depth > 0.1) blush(p, L, QPointF(pr.x, -67), std::max(0.3, pr.depth), 6.5, 4);
             }
         }
         const double nx = 32 * sy + (sy > 0 ? 1 : -1) * 10 * reach;
-        drawMouth(p, L, P, QPointF(nx * 0.9 - (sy > 0 ? 1 : -1) * 3 * reach, -61), std::max(0.35, cy), lw, false);
+        drawMouth(p, L, P, QPointF(nx * 0.9 - (sy > 0 ? 1 : -1) * 3 * reach, -61), std::max(0.35, cy), lw,
+                  false);
         // Nose: a soft dark triangle with a shine.
         QPainterPath nose;
         nose.moveTo(nx - 5, -69);
@@ -257,11 +246,9 @@ void drawFox(QPainter& p, const Look& L, const Pose& P)
     p.restore();
 
     for (int side : {-1, 1}) {
-        if (project(side * 72, 22, P.yaw).depth >= -0.05)
-            foxArm(p, L, P, side, lw);
+        if (project(side * 72, 22, P.yaw).depth >= -0.05) foxArm(p, L, P, side, lw);
     }
-    if (tailFront)
-        foxTail(p, L, P, lw);
+    if (tailFront) foxTail(p, L, P, lw);
 }
 
-} // namespace mc::pet
+}  // namespace mc::pet

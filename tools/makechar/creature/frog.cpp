@@ -3,17 +3,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The frog: one round body with two eye domes on top, stubby arms and splayed toes.
-#include "creature/parts.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "creature/parts.h"
 
 namespace mc::pet {
 
 namespace {
 
-void frogArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
-{
+void frogArm(QPainter& p, const Look& L, const Pose& P, int side, double lw) {
     const double angle = side < 0 ? P.armL : P.armR;
     const Proj sh = project(side * 76, 43, P.yaw);
     const QPointF a(sh.x, -38);
@@ -27,22 +26,21 @@ void frogArm(QPainter& p, const Look& L, const Pose& P, int side, double lw)
     roundDot(p, b + d * 1.5, 6.2, L.body, L.outline, 0);
 }
 
-void frogFoot(QPainter& p, const Look& L, const Pose& P, int side, double lw)
-{
+void frogFoot(QPainter& p, const Look& L, const Pose& P, int side, double lw) {
     const Proj f = project(side * 40, 31, P.yaw);
     const double lift = side < 0 ? P.footL : P.footR;
     const QPointF c(f.x, -5 - lift);
     const double w = 0.55 + 0.45 * std::abs(f.depth);
     QPainterPath foot = ellipsePath(c, 15 * w, 7.5);
     for (int i = -1; i <= 1; ++i)
-        foot = foot.united(ellipsePath(c + QPointF(side * 3 * w + i * 8.5 * w, 5.5 + (i == 0 ? 1.2 : 0)), 4.2 * w, 3.4));
+        foot = foot.united(
+            ellipsePath(c + QPointF(side * 3 * w + i * 8.5 * w, 5.5 + (i == 0 ? 1.2 : 0)), 4.2 * w, 3.4));
     fillOutlined(p, foot, roundShade(foot.boundingRect(), L.light, L.body, L.shade), L.outline, lw);
 }
 
-} // namespace
+}  // namespace
 
-void drawFrog(QPainter& p, const Look& L, const Pose& P)
-{
+void drawFrog(QPainter& p, const Look& L, const Pose& P) {
     const double lw = 3.0 * P.line;
     const QPointF bc(0, -41);
     QPainterPath body = blob(bc, 37, 47, 40, 37);
@@ -61,10 +59,8 @@ void drawFrog(QPainter& p, const Look& L, const Pose& P)
 
     // Limbs facing away go behind the body.
     for (int side : {-1, 1}) {
-        if (project(side * 40, 31, P.yaw).depth < -0.25)
-            frogFoot(p, L, P, side, lw);
-        if (project(side * 76, 43, P.yaw).depth < -0.05)
-            frogArm(p, L, P, side, lw);
+        if (project(side * 40, 31, P.yaw).depth < -0.25) frogFoot(p, L, P, side, lw);
+        if (project(side * 76, 43, P.yaw).depth < -0.05) frogArm(p, L, P, side, lw);
     }
 
     const QRectF br = body.boundingRect();
@@ -88,14 +84,13 @@ void drawFrog(QPainter& p, const Look& L, const Pose& P)
     struct Spot {
         double theta, y, r;
     };
-    static const Spot spots[] = {{150, -60, 7},  {-150, -54, 6}, {180, -36, 8},  {125, -30, 5},
-                                 {-118, -32, 5}, {165, -17, 5},  {-168, -72, 4.5}, {82, -62, 4},
+    static const Spot spots[] = {{150, -60, 7},  {-150, -54, 6},   {180, -36, 8},    {125, -30, 5},
+                                 {-118, -32, 5}, {165, -17, 5},    {-168, -72, 4.5}, {82, -62, 4},
                                  {-80, -60, 4},  {-100, -20, 3.5}, {100, -48, 3.5}};
     for (const Spot& s : spots) {
         const double rr = s.y < -60 ? 34 : 44;
         const Proj pr = project(s.theta, rr, P.yaw);
-        if (pr.depth <= 0.05)
-            continue;
+        if (pr.depth <= 0.05) continue;
         p.setPen(Qt::NoPen);
         p.setBrush(withAlpha(L.extra, 0.8));
         p.drawEllipse(QPointF(pr.x, s.y), s.r * std::sqrt(pr.depth), s.r * 0.9);
@@ -117,26 +112,24 @@ void drawFrog(QPainter& p, const Look& L, const Pose& P)
     for (const Bump& b : bumps) {
         gloss(p, b.c + QPointF(-5, -8), 6, 3.5, 0.55);
         if (b.depth > 0.08)
-            drawEye(p, L, P, b.c + QPointF(b.side * 0 + 3 * std::sin(rad(P.yaw)), 1), 0.3 + 0.7 * b.depth, b.side, lw, true);
+            drawEye(p, L, P, b.c + QPointF(b.side * 0 + 3 * std::sin(rad(P.yaw)), 1), 0.3 + 0.7 * b.depth,
+                    b.side, lw, true);
     }
     if (cy > -0.05) {
         const double sy = std::sin(rad(P.yaw));
         if (P.blush) {
             for (int side : {-1, 1}) {
                 const Proj c = project(side * 52, 42, P.yaw);
-                if (c.depth > 0.1)
-                    blush(p, L, QPointF(c.x, -48), std::max(0.3, c.depth), 8, 5);
+                if (c.depth > 0.1) blush(p, L, QPointF(c.x, -48), std::max(0.3, c.depth), 8, 5);
             }
         }
         drawMouth(p, L, P, QPointF(38 * sy, -53), std::max(0.3, cy), lw, true);
     }
 
     for (int side : {-1, 1}) {
-        if (project(side * 40, 31, P.yaw).depth >= -0.25)
-            frogFoot(p, L, P, side, lw);
-        if (project(side * 76, 43, P.yaw).depth >= -0.05)
-            frogArm(p, L, P, side, lw);
+        if (project(side * 40, 31, P.yaw).depth >= -0.25) frogFoot(p, L, P, side, lw);
+        if (project(side * 76, 43, P.yaw).depth >= -0.05) frogArm(p, L, P, side, lw);
     }
 }
 
-} // namespace mc::pet
+}  // namespace mc::pet

@@ -30,7 +30,8 @@ void roundDot(QPainter& p, QPointF c, double r, const QBrush& fill, const QColor
 QPointF armDir(double angleDeg, int side, double yawDeg);
 
 // The face: eyes, mouth and blushing cheeks, placed by the body plan.
-void drawEye(QPainter& p, const Look& L, const Pose& pose, QPointF c, double sx, int side, double lw, bool frog);
+void drawEye(QPainter& p, const Look& L, const Pose& pose, QPointF c, double sx, int side, double lw,
+             bool frog);
 void drawMouth(QPainter& p, const Look& L, const Pose& pose, QPointF c, double sx, double lw, bool frog);
 void blush(QPainter& p, const Look& L, QPointF c, double sx, double rx, double ry);
 
@@ -38,4 +39,4 @@ void blush(QPainter& p, const Look& L, QPointF c, double sx, double rx, double r
 void drawFrog(QPainter& p, const Look& L, const Pose& P);
 void drawFox(QPainter& p, const Look& L, const Pose& P);
 
-} // namespace mc::pet
+}  // namespace mc::pet

@@ -3,21 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Shapes and placement shared by both body plans.
-#include "creature/parts.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "creature/parts.h"
+
 namespace mc::pet {
 
-Proj project(double thetaDeg, double radius, double yawDeg)
-{
+Proj project(double thetaDeg, double radius, double yawDeg) {
     const double a = rad(thetaDeg + yawDeg);
     return {radius * std::sin(a), std::cos(a)};
 }
 
-QPainterPath blob(QPointF c, double rxTop, double rxBot, double ryTop, double ryBot)
-{
+QPainterPath blob(QPointF c, double rxTop, double rxBot, double ryTop, double ryBot) {
     QPainterPath path;
     const int n = 144;
     for (int i = 0; i <= n; ++i) {
@@ -38,8 +36,8 @@ QPainterPath blob(QPointF c, double rxTop, double rxBot, double ryTop, double ry
     return path;
 }
 
-void limb(QPainter& p, QPointF a, QPointF b, double thick, const QColor& fill, const QColor& line, double lw)
-{
+void limb(QPainter& p, QPointF a, QPointF b, double thick, const QColor& fill, const QColor& line,
+          double lw) {
     p.setBrush(Qt::NoBrush);
     p.setPen(outlinePen(line, thick + 2 * lw));
     p.drawLine(a, b);
@@ -47,20 +45,17 @@ void limb(QPainter& p, QPointF a, QPointF b, double thick, const QColor& fill, c
     p.drawLine(a, b);
 }
 
-void roundDot(QPainter& p, QPointF c, double r, const QBrush& fill, const QColor& line, double lw)
-{
+void roundDot(QPainter& p, QPointF c, double r, const QBrush& fill, const QColor& line, double lw) {
     p.setPen(lw > 0 ? outlinePen(line, lw) : QPen(Qt::NoPen));
     p.setBrush(fill);
     p.drawEllipse(c, r, r);
 }
 
-QPointF armDir(double angleDeg, int side, double yawDeg)
-{
+QPointF armDir(double angleDeg, int side, double yawDeg) {
     const double a = rad(angleDeg);
     double c = std::cos(rad(yawDeg));
-    if (std::abs(c) < 0.35)
-        c = c < 0 ? -0.35 : 0.35;
+    if (std::abs(c) < 0.35) c = c < 0 ? -0.35 : 0.35;
     return {side * std::sin(a) * c, std::cos(a)};
 }
 
-} // namespace mc::pet
+}  // namespace mc::pet

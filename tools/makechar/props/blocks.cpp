@@ -4,7 +4,6 @@
 
 // The blocks that fall in Dodge.
 #include "props.h"
-
 #include "props/kit.h"
 
 using namespace mc;
@@ -12,8 +11,7 @@ using namespace mc::prop;
 
 namespace {
 
-void bevel(QPainter& p, const QRectF& r, double radius, const QColor& base, double lw)
-{
+void bevel(QPainter& p, const QRectF& r, double radius, const QColor& base, double lw) {
     QPainterPath b;
     b.addRoundedRect(r, radius, radius);
     QLinearGradient g(r.topLeft(), r.bottomRight());
@@ -23,14 +21,12 @@ void bevel(QPainter& p, const QRectF& r, double radius, const QColor& base, doub
     fillOutlined(p, b, g, darker(base, 0.65), lw);
 }
 
-void crate(QPainter& p, double lw)
-{
+void crate(QPainter& p, double lw) {
     const QColor wood(0xc8, 0x8a, 0x4a);
     const QRectF r(5, 5, 90, 90);
     bevel(p, r, 6, wood, lw);
     p.setPen(outlinePen(darker(wood, 0.35), lw * 0.6));
-    for (int i = 1; i < 4; ++i)
-        p.drawLine(QPointF(16, 5 + i * 22.5), QPointF(84, 5 + i * 22.5));
+    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(16, 5 + i * 22.5), QPointF(84, 5 + i * 22.5));
     QPainterPath frame;
     frame.addRoundedRect(r, 6, 6);
     QPainterPath inner;
@@ -52,14 +48,12 @@ void crate(QPainter& p, double lw)
         p.drawEllipse(n, 2.4, 2.4);
 }
 
-void stone(QPainter& p, double lw)
-{
+void stone(QPainter& p, double lw) {
     const QColor c(0x9a, 0xa0, 0xaa);
     QPainterPath s;
     const QPointF pts[] = {{12, 8}, {60, 5}, {92, 14}, {95, 56}, {88, 93}, {40, 95}, {6, 86}, {5, 40}};
     s.moveTo(pts[0]);
-    for (int i = 1; i < 8; ++i)
-        s.lineTo(pts[i]);
+    for (int i = 1; i < 8; ++i) s.lineTo(pts[i]);
     s.closeSubpath();
     QPainterPathStroker round;
     round.setWidth(10);
@@ -91,8 +85,7 @@ void stone(QPainter& p, double lw)
     shine(p, QPointF(30, 24), 14, 7, 0.45);
 }
 
-void ice(QPainter& p, double lw)
-{
+void ice(QPainter& p, double lw) {
     const QRectF r(5, 5, 90, 90);
     QPainterPath b;
     b.addRoundedRect(r, 10, 10);
@@ -114,8 +107,7 @@ void ice(QPainter& p, double lw)
     p.drawLine(QPointF(64, 76), QPointF(76, 64));
 }
 
-void gift(QPainter& p, double lw, const QColor& box, const QColor& ribbon)
-{
+void gift(QPainter& p, double lw, const QColor& box, const QColor& ribbon) {
     bevel(p, QRectF(7, 22, 86, 72), 5, box, lw);
     bevel(p, QRectF(3, 18, 94, 20), 4, lighter(box, 0.1), lw);
     p.setPen(Qt::NoPen);
@@ -138,8 +130,7 @@ void gift(QPainter& p, double lw, const QColor& box, const QColor& ribbon)
         p.drawEllipse(d, 3.5, 3.5);
 }
 
-void brick(QPainter& p, double lw)
-{
+void brick(QPainter& p, double lw) {
     const QColor mortar(0xe8, 0xd8, 0xc4), b(0xc8, 0x52, 0x3a);
     bevel(p, QRectF(5, 5, 90, 90), 4, mortar, lw);
     for (int row = 0; row < 4; ++row) {
@@ -148,8 +139,7 @@ void brick(QPainter& p, double lw)
         for (int i = 0; i < 3; ++i) {
             QRectF r(8 + off + i * 42.5, y, 40, 18.5);
             r = r.intersected(QRectF(8, 8, 84, 84));
-            if (r.width() < 4)
-                continue;
+            if (r.width() < 4) continue;
             QLinearGradient g(r.topLeft(), r.bottomRight());
             g.setColorAt(0, lighter(b, 0.2));
             g.setColorAt(1, darker(b, 0.2));
@@ -160,8 +150,7 @@ void brick(QPainter& p, double lw)
     }
 }
 
-void jelly(QPainter& p, double lw)
-{
+void jelly(QPainter& p, double lw) {
     const QColor c(0x6a, 0xd0, 0x8a);
     QPainterPath j;
     j.moveTo(12, 92);
@@ -185,8 +174,7 @@ void jelly(QPainter& p, double lw)
     smile(p, QPointF(44, 66), QPointF(50, 71), QPointF(56, 66), lw * 0.7);
 }
 
-void hay(QPainter& p, double lw)
-{
+void hay(QPainter& p, double lw) {
     const QColor c(0xe8, 0xc8, 0x5a);
     bevel(p, QRectF(5, 8, 90, 86), 12, c, lw);
     p.setPen(outlinePen(darker(c, 0.3), lw * 0.5));
@@ -201,16 +189,14 @@ void hay(QPainter& p, double lw)
     p.drawLine(QPointF(68, 8), QPointF(68, 94));
 }
 
-} // namespace
+}  // namespace
 
-bool knownBlock(const QString& kind)
-{
+bool knownBlock(const QString& kind) {
     static const QStringList k = {"crate", "stone", "ice", "gift", "brick", "jelly", "hay"};
     return k.contains(kind);
 }
 
-QImage drawBlock(const QString& kind, const Look& look, int side, int scale)
-{
+QImage drawBlock(const QString& kind, const Look& look, int side, int scale) {
     Box b(side, scale);
     QPainter& p = b.p;
     if (kind == "crate")
@@ -220,7 +206,8 @@ QImage drawBlock(const QString& kind, const Look& look, int side, int scale)
     else if (kind == "ice")
         ice(p, b.lw);
     else if (kind == "gift")
-        gift(p, b.lw, look.species == "frog" ? QColor(0xb8, 0x6a, 0xe0) : QColor(0x3a, 0xb8, 0xb0), look.species == "frog" ? QColor(0xff, 0xd0, 0x3a) : QColor(0xe8, 0x3a, 0x4a));
+        gift(p, b.lw, look.species == "frog" ? QColor(0xb8, 0x6a, 0xe0) : QColor(0x3a, 0xb8, 0xb0),
+             look.species == "frog" ? QColor(0xff, 0xd0, 0x3a) : QColor(0xe8, 0x3a, 0x4a));
     else if (kind == "brick")
         brick(p, b.lw);
     else if (kind == "jelly")

@@ -4,7 +4,6 @@
 
 // Centipet's monsters, shots and explosions.
 #include "props.h"
-
 #include "props/kit.h"
 
 using namespace mc;
@@ -12,8 +11,7 @@ using namespace mc::prop;
 
 namespace {
 
-void angryEyes(QPainter& p, QPointF l, QPointF r, double size, double lw)
-{
+void angryEyes(QPainter& p, QPointF l, QPointF r, double size, double lw) {
     for (const QPointF c : {l, r}) {
         fillOutlined(p, ellipsePath(c, size, size * 1.1), Qt::white, kInk, lw * 0.7);
         p.setPen(Qt::NoPen);
@@ -26,8 +24,7 @@ void angryEyes(QPainter& p, QPointF l, QPointF r, double size, double lw)
     p.drawLine(r + QPointF(size * 1.1, -size * 1.4), r + QPointF(-size * 0.9, -size * 0.6));
 }
 
-void beetle(QPainter& p, double lw, const QColor& c)
-{
+void beetle(QPainter& p, double lw, const QColor& c) {
     p.setPen(outlinePen(kInk, lw * 1.2));
     for (int s : {-1, 1})
         for (int i = 0; i < 3; ++i)
@@ -45,8 +42,7 @@ void beetle(QPainter& p, double lw, const QColor& c)
     angryEyes(p, QPointF(41, 32), QPointF(59, 32), 7, lw);
 }
 
-void wasp(QPainter& p, double lw, const QColor& c)
-{
+void wasp(QPainter& p, double lw, const QColor& c) {
     p.setPen(outlinePen(kInk, lw * 0.8));
     p.setBrush(QColor(0xe0, 0xf4, 0xff, 210));
     p.drawEllipse(QPointF(24, 26), 20, 13);
@@ -71,8 +67,7 @@ void wasp(QPainter& p, double lw, const QColor& c)
     angryEyes(p, QPointF(40, 38), QPointF(60, 38), 8, lw);
 }
 
-void spiky(QPainter& p, double lw, const QColor& c)
-{
+void spiky(QPainter& p, double lw, const QColor& c) {
     QPainterPath s;
     const int n = 14;
     for (int i = 0; i <= 2 * n; ++i) {
@@ -100,33 +95,27 @@ void spiky(QPainter& p, double lw, const QColor& c)
     fillOutlined(p, m, Qt::white, kInk, lw * 0.7);
 }
 
-} // namespace
+}  // namespace
 
-QImage drawMonster(const Look& look, int index, int side, int scale)
-{
+QImage drawMonster(const Look& look, int index, int side, int scale) {
     Box b(side, scale);
     b.lw *= 1.2;
     switch (index) {
-    case 0:
-        beetle(b.p, b.lw, look.monster[0]);
-        break;
-    case 1:
-        wasp(b.p, b.lw, look.monster[1]);
-        break;
-    default:
-        spiky(b.p, b.lw, look.monster[2]);
-        break;
+        case 0: beetle(b.p, b.lw, look.monster[0]); break;
+        case 1: wasp(b.p, b.lw, look.monster[1]); break;
+        default: spiky(b.p, b.lw, look.monster[2]); break;
     }
     return b.done();
 }
 
-QImage drawBoom(int side, int scale)
-{
+QImage drawBoom(int side, int scale) {
     Box b(side, scale);
     QPainter& p = b.p;
-    const QPainterPath outer = starPath(QPointF(50, 50), 48, 26, -80).united(starPath(QPointF(50, 50), 42, 24, -62));
+    const QPainterPath outer =
+        starPath(QPointF(50, 50), 48, 26, -80).united(starPath(QPointF(50, 50), 42, 24, -62));
     fillOutlined(p, outer, QColor(0xff, 0x7a, 0x22), QColor(0xb0, 0x30, 0x10), b.lw);
-    fillOutlined(p, starPath(QPointF(50, 50), 30, 16, -70), QColor(0xff, 0xd2, 0x3a), QColor(0xff, 0xd2, 0x3a), 0);
+    fillOutlined(p, starPath(QPointF(50, 50), 30, 16, -70), QColor(0xff, 0xd2, 0x3a),
+                 QColor(0xff, 0xd2, 0x3a), 0);
     QRadialGradient g(QPointF(50, 50), 16);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, QColor(255, 255, 255, 0));
@@ -136,8 +125,7 @@ QImage drawBoom(int side, int scale)
     return b.done();
 }
 
-QImage drawPetBoom(const Look& look, int side, int scale)
-{
+QImage drawPetBoom(const Look& look, int side, int scale) {
     Box b(side, scale);
     QPainter& p = b.p;
     // A puff of the pet's own colours, so it is plainly the pet that got hit.
@@ -147,8 +135,10 @@ QImage drawPetBoom(const Look& look, int side, int scale)
         cloud = cloud.united(ellipsePath(QPointF(50 + 26 * std::cos(a), 52 + 24 * std::sin(a)), 17, 16));
     }
     cloud = cloud.united(ellipsePath(QPointF(50, 52), 28, 28));
-    fillOutlined(p, cloud, roundShade(cloud.boundingRect(), lighter(look.light, 0.5), look.light, look.body), look.outline, b.lw);
-    fillOutlined(p, starPath(QPointF(50, 52), 24, 11, -90), QColor(0xff, 0xe0, 0x5a), QColor(0xc0, 0x80, 0x10), b.lw * 0.7);
+    fillOutlined(p, cloud, roundShade(cloud.boundingRect(), lighter(look.light, 0.5), look.light, look.body),
+                 look.outline, b.lw);
+    fillOutlined(p, starPath(QPointF(50, 52), 24, 11, -90), QColor(0xff, 0xe0, 0x5a),
+                 QColor(0xc0, 0x80, 0x10), b.lw * 0.7);
     for (const QPointF s : {QPointF(14, 14), QPointF(88, 18), QPointF(86, 88), QPointF(12, 84)})
         sparkle(p, s, 9, QColor(0xff, 0xf0, 0x9a));
     p.setPen(outlinePen(look.outline, b.lw * 0.9));
@@ -160,8 +150,7 @@ QImage drawPetBoom(const Look& look, int side, int scale)
     return b.done();
 }
 
-QImage drawShot(const QString& kind, const Look& look, int side, int scale)
-{
+QImage drawShot(const QString& kind, const Look& look, int side, int scale) {
     Box b(side, scale);
     QPainter& p = b.p;
     if (kind == "bubble") {
@@ -178,7 +167,8 @@ QImage drawShot(const QString& kind, const Look& look, int side, int scale)
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawEllipse(QPointF(50, 50), 48, 48);
-        fillOutlined(p, starPath(QPointF(50, 52), 40, 18), QColor(0xff, 0xd0, 0x3a), QColor(0xc0, 0x60, 0x10), b.lw);
+        fillOutlined(p, starPath(QPointF(50, 52), 40, 18), QColor(0xff, 0xd0, 0x3a), QColor(0xc0, 0x60, 0x10),
+                     b.lw);
         gloss(p, QPointF(44, 44), 9, 7, 0.9);
     } else {
         // Monster shots fall, so they are drops pointing down.

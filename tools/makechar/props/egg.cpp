@@ -4,14 +4,12 @@
 
 // The egg the pet hatches from, frame by frame.
 #include "props.h"
-
 #include "props/kit.h"
 
 using namespace mc;
 using namespace mc::prop;
 
-QImage drawEgg(const Look& look, int frame, QSize canvas, int scale)
-{
+QImage drawEgg(const Look& look, int frame, QSize canvas, int scale) {
     QImage img(canvas * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -52,7 +50,10 @@ QImage drawEgg(const Look& look, int frame, QSize canvas, int scale)
             egg.lineTo(pt);
     }
     egg.closeSubpath();
-    fillOutlined(p, egg, roundShade(egg.boundingRect(), lighter(look.eggBase, 0.6), look.eggBase, darker(look.eggBase, 0.18)), look.outline, 0);
+    fillOutlined(
+        p, egg,
+        roundShade(egg.boundingRect(), lighter(look.eggBase, 0.6), look.eggBase, darker(look.eggBase, 0.18)),
+        look.outline, 0);
 
     p.save();
     p.setClipPath(egg);
@@ -60,11 +61,9 @@ QImage drawEgg(const Look& look, int frame, QSize canvas, int scale)
     if (look.eggPattern == "zigzag") {
         QPainterPath band;
         band.moveTo(-50, -44);
-        for (int i = 0; i <= 10; ++i)
-            band.lineTo(-50 + i * 10, (i % 2) ? -52 : -40);
+        for (int i = 0; i <= 10; ++i) band.lineTo(-50 + i * 10, (i % 2) ? -52 : -40);
         band.lineTo(50, -30);
-        for (int i = 10; i >= 0; --i)
-            band.lineTo(-50 + i * 10, (i % 2) ? -40 : -28);
+        for (int i = 10; i >= 0; --i) band.lineTo(-50 + i * 10, (i % 2) ? -40 : -28);
         band.closeSubpath();
         p.setBrush(look.eggMark);
         p.drawPath(band);
@@ -74,10 +73,10 @@ QImage drawEgg(const Look& look, int frame, QSize canvas, int scale)
             p.drawEllipse(QPointF(r.range(-30, 30), r.range(-90, -60) + (i % 2) * r.range(40, 58)), 2.2, 1.8);
     } else {
         p.setBrush(look.eggMark);
-        const QPointF spots[] = {{-16, -70}, {12, -80}, {20, -50}, {-22, -36}, {6, -24}, {-4, -56}, {26, -22}, {-28, -58}};
+        const QPointF spots[] = {{-16, -70}, {12, -80}, {20, -50}, {-22, -36},
+                                 {6, -24},   {-4, -56}, {26, -22}, {-28, -58}};
         const double rr[] = {7, 5, 8, 6, 7, 4.5, 4, 4};
-        for (int i = 0; i < 8; ++i)
-            p.drawEllipse(spots[i], rr[i], rr[i] * 0.85);
+        for (int i = 0; i < 8; ++i) p.drawEllipse(spots[i], rr[i], rr[i] * 0.85);
     }
     QLinearGradient rim(QPointF(0, -20), QPointF(0, 0));
     rim.setColorAt(0, QColor(0, 0, 0, 0));
@@ -92,12 +91,12 @@ QImage drawEgg(const Look& look, int frame, QSize canvas, int scale)
 
     if (frame >= 2) {
         // The crack grows from one side as the pet inside pushes.
-        const QPointF pts[] = {{-35, -58}, {-24, -64}, {-16, -54}, {-6, -66}, {4, -55}, {14, -67}, {22, -57}, {34, -63}};
+        const QPointF pts[] = {{-35, -58}, {-24, -64}, {-16, -54}, {-6, -66},
+                               {4, -55},   {14, -67},  {22, -57},  {34, -63}};
         const int count = frame == 2 ? 4 : (frame == 3 ? 6 : 8);
         QPainterPath c;
         c.moveTo(pts[0]);
-        for (int i = 1; i < count; ++i)
-            c.lineTo(pts[i]);
+        for (int i = 1; i < count; ++i) c.lineTo(pts[i]);
         p.setPen(outlinePen(withAlpha(Qt::white, 0.7), lw * 1.6));
         p.drawPath(c.translated(0.8, 1.2));
         p.setPen(outlinePen(look.outline, lw * 0.9));

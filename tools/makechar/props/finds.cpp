@@ -7,8 +7,7 @@
 
 namespace mc::prop {
 
-void fly(QPainter& p, double lw)
-{
+void fly(QPainter& p, double lw) {
     p.setPen(outlinePen(kInk, lw * 0.8));
     p.setBrush(QColor(0xdd, 0xf2, 0xff, 200));
     p.drawEllipse(QPointF(28, 30), 20, 13);
@@ -18,7 +17,8 @@ void fly(QPainter& p, double lw)
     p.drawLine(QPointF(32, 66), QPointF(68, 66));
     p.drawLine(QPointF(35, 76), QPointF(65, 76));
     for (int s : {-1, 1}) {
-        fillOutlined(p, ellipsePath(QPointF(50 + s * 11, 46), 10, 10), QColor(0xff, 0xff, 0xff), kInk, lw * 0.8);
+        fillOutlined(p, ellipsePath(QPointF(50 + s * 11, 46), 10, 10), QColor(0xff, 0xff, 0xff), kInk,
+                     lw * 0.8);
         p.setPen(Qt::NoPen);
         p.setBrush(kInk);
         p.drawEllipse(QPointF(50 + s * 11 + 2, 47), 5, 5);
@@ -27,8 +27,7 @@ void fly(QPainter& p, double lw)
     }
 }
 
-void mushroom(QPainter& p, double lw)
-{
+void mushroom(QPainter& p, double lw) {
     QPainterPath stalk;
     stalk.moveTo(38, 52);
     stalk.quadTo(34, 86, 40, 90);
@@ -43,7 +42,8 @@ void mushroom(QPainter& p, double lw)
     shaded(p, cap, QColor(0xe8, 0x3a, 0x3a), lw);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xfa, 0xf0));
-    for (const QPointF s : {QPointF(30, 42), QPointF(52, 32), QPointF(72, 44), QPointF(48, 50), QPointF(20, 52)})
+    for (const QPointF s :
+         {QPointF(30, 42), QPointF(52, 32), QPointF(72, 44), QPointF(48, 50), QPointF(20, 52)})
         p.drawEllipse(s, 6, 5);
     // A small face makes it a toy rather than a toadstool.
     p.setBrush(kInk);
@@ -52,8 +52,7 @@ void mushroom(QPainter& p, double lw)
     smile(p, QPointF(46, 79), QPointF(50, 82), QPointF(54, 79), lw * 0.6);
 }
 
-void ball(QPainter& p, double lw, const QColor& c)
-{
+void ball(QPainter& p, double lw, const QColor& c) {
     const QPointF ctr(50, 52);
     const QPainterPath b = ellipsePath(ctr, 40, 40);
     fillOutlined(p, b, QColor(0xff, 0xfa, 0xf0), darker(c, 0.6), 0);
@@ -82,8 +81,7 @@ void ball(QPainter& p, double lw, const QColor& c)
     shine(p, QPointF(34, 34), 9, 6, 0.8);
 }
 
-void leafItem(QPainter& p, double lw)
-{
+void leafItem(QPainter& p, double lw) {
     const QColor c(0x6c, 0xc0, 0x4a);
     const QPainterPath l = leafPath(QPointF(16, 86), QPointF(86, 14), 28);
     shaded(p, l, c, lw);
@@ -97,12 +95,12 @@ void leafItem(QPainter& p, double lw)
     p.setPen(outlinePen(QColor(0x5a, 0x36, 0x1a), lw * 1.4));
     p.drawLine(QPointF(16, 86), QPointF(8, 94));
     // A dew drop.
-    fillOutlined(p, ellipsePath(QPointF(60, 52), 6, 6), QColor(0xd8, 0xf2, 0xff, 220), QColor(0x3a, 0x8a, 0xc0), lw * 0.6);
+    fillOutlined(p, ellipsePath(QPointF(60, 52), 6, 6), QColor(0xd8, 0xf2, 0xff, 220),
+                 QColor(0x3a, 0x8a, 0xc0), lw * 0.6);
     shine(p, QPointF(58, 50), 2, 2, 1);
 }
 
-void starItem(QPainter& p, double lw)
-{
+void starItem(QPainter& p, double lw) {
     const QPainterPath s = starPath(QPointF(50, 54), 44, 21);
     QPainterPathStroker round;
     round.setWidth(8);
@@ -119,8 +117,7 @@ void starItem(QPainter& p, double lw)
     smile(p, QPointF(45, 62), QPointF(50, 67), QPointF(55, 62), lw * 0.6);
 }
 
-void acorn(QPainter& p, double lw)
-{
+void acorn(QPainter& p, double lw) {
     QPainterPath nut;
     nut.moveTo(22, 44);
     nut.cubicTo(20, 76, 40, 90, 50, 94);
@@ -145,8 +142,7 @@ void acorn(QPainter& p, double lw)
     shine(p, QPointF(36, 62), 5, 9, 0.6);
 }
 
-void fish(QPainter& p, double lw)
-{
+void fish(QPainter& p, double lw) {
     const QColor c(0x5a, 0xa8, 0xe8);
     QPainterPath tail;
     tail.moveTo(70, 50);
@@ -174,8 +170,7 @@ void fish(QPainter& p, double lw)
     shine(p, QPointF(34, 38), 10, 4, 0.6);
 }
 
-void bone(QPainter& p, double lw)
-{
+void bone(QPainter& p, double lw) {
     QPainterPath b;
     b.addRoundedRect(QRectF(24, 42, 52, 16), 6, 6);
     for (const QPointF k : {QPointF(20, 40), QPointF(20, 60), QPointF(80, 40), QPointF(80, 60)})
@@ -188,4 +183,4 @@ void bone(QPainter& p, double lw)
     p.restore();
 }
 
-} // namespace mc::prop
+}  // namespace mc::prop

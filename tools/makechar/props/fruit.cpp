@@ -7,8 +7,7 @@
 
 namespace mc::prop {
 
-void strawberry(QPainter& p, double lw)
-{
+void strawberry(QPainter& p, double lw) {
     QPainterPath b;
     b.moveTo(50, 92);
     b.cubicTo(20, 78, 10, 40, 30, 30);
@@ -16,23 +15,23 @@ void strawberry(QPainter& p, double lw)
     b.cubicTo(90, 40, 80, 78, 50, 92);
     shaded(p, b, QColor(0xe8, 0x2f, 0x3c), lw);
     p.setPen(Qt::NoPen);
-    const QPointF seeds[] = {{38, 45}, {50, 42}, {62, 45}, {32, 58}, {44, 56}, {56, 56}, {68, 58},
-                             {38, 69}, {50, 68}, {62, 69}, {44, 80}, {56, 80}};
+    const QPointF seeds[] = {{38, 45}, {50, 42}, {62, 45}, {32, 58}, {44, 56}, {56, 56},
+                             {68, 58}, {38, 69}, {50, 68}, {62, 69}, {44, 80}, {56, 80}};
     for (const QPointF& s : seeds) {
         p.setBrush(QColor(0xff, 0xe0, 0x6a));
         p.drawEllipse(s, 2.2, 3.0);
     }
     for (int i = 0; i < 5; ++i) {
         const double a = rad(-90 + (i - 2) * 38);
-        leaf(p, QPointF(50, 30), QPointF(50 + 24 * std::cos(a) * 1.1, 30 + 16 * std::sin(a) + 12), 6, lw * 0.8);
+        leaf(p, QPointF(50, 30), QPointF(50 + 24 * std::cos(a) * 1.1, 30 + 16 * std::sin(a) + 12), 6,
+             lw * 0.8);
     }
     p.setPen(outlinePen(QColor(0x3e, 0x7a, 0x2c), lw * 1.6));
     p.drawLine(QPointF(50, 28), QPointF(54, 12));
     shine(p, QPointF(35, 44), 7, 10, 0.6);
 }
 
-void cherries(QPainter& p, double lw)
-{
+void cherries(QPainter& p, double lw) {
     p.setBrush(Qt::NoBrush);
     QPainterPath s1, s2;
     s1.moveTo(34, 64);
@@ -52,8 +51,7 @@ void cherries(QPainter& p, double lw)
     }
 }
 
-void apple(QPainter& p, double lw, const QColor& c)
-{
+void apple(QPainter& p, double lw, const QColor& c) {
     QPainterPath a;
     a.moveTo(50, 30);
     a.cubicTo(66, 18, 92, 26, 90, 54);
@@ -67,16 +65,14 @@ void apple(QPainter& p, double lw, const QColor& c)
     shine(p, QPointF(30, 44), 8, 12, 0.7);
 }
 
-void berry(QPainter& p, double lw)
-{
+void berry(QPainter& p, double lw) {
     shaded(p, ellipsePath(QPointF(50, 56), 34, 33), QColor(0xc8, 0x24, 0x5a), lw);
     shine(p, QPointF(38, 44), 10, 8, 0.8);
     leaf(p, QPointF(50, 26), QPointF(74, 8), 8, lw);
     leaf(p, QPointF(50, 26), QPointF(28, 12), 7, lw);
 }
 
-void blueberry(QPainter& p, double lw)
-{
+void blueberry(QPainter& p, double lw) {
     const QColor c(0x48, 0x5c, 0xc8);
     for (const QPointF b : {QPointF(32, 40), QPointF(68, 42), QPointF(50, 68)}) {
         shaded(p, ellipsePath(b, 22, 21), c, lw);
@@ -88,8 +84,7 @@ void blueberry(QPainter& p, double lw)
     }
 }
 
-void watermelon(QPainter& p, double lw)
-{
+void watermelon(QPainter& p, double lw) {
     QPainterPath rind;
     rind.moveTo(6, 36);
     rind.arcTo(QRectF(6, -8, 88, 88), 180, 180);
@@ -108,10 +103,12 @@ void watermelon(QPainter& p, double lw)
     red.moveTo(17, 36);
     red.arcTo(QRectF(17, 3, 66, 66), 180, 180);
     red.closeSubpath();
-    p.setBrush(roundShade(red.boundingRect(), QColor(0xff, 0x8a, 0x90), QColor(0xf0, 0x44, 0x5a), QColor(0xc8, 0x2a, 0x40)));
+    p.setBrush(roundShade(red.boundingRect(), QColor(0xff, 0x8a, 0x90), QColor(0xf0, 0x44, 0x5a),
+                          QColor(0xc8, 0x2a, 0x40)));
     p.drawPath(red);
     p.setBrush(QColor(0x2a, 0x1a, 0x1a));
-    for (const QPointF s : {QPointF(34, 46), QPointF(50, 52), QPointF(66, 46), QPointF(42, 58), QPointF(58, 58)}) {
+    for (const QPointF s :
+         {QPointF(34, 46), QPointF(50, 52), QPointF(66, 46), QPointF(42, 58), QPointF(58, 58)}) {
         p.save();
         p.translate(s);
         p.rotate((s.x() - 50) * 1.5);
@@ -124,10 +121,10 @@ void watermelon(QPainter& p, double lw)
     p.restore();
 }
 
-void grapes(QPainter& p, double lw)
-{
+void grapes(QPainter& p, double lw) {
     const QColor c(0x8a, 0x4a, 0xc8);
-    const QPointF g[] = {{30, 36}, {50, 34}, {70, 36}, {40, 52}, {60, 52}, {30, 66}, {70, 66}, {50, 68}, {40, 82}, {60, 82}};
+    const QPointF g[] = {{30, 36}, {50, 34}, {70, 36}, {40, 52}, {60, 52},
+                         {30, 66}, {70, 66}, {50, 68}, {40, 82}, {60, 82}};
     for (const QPointF b : g) {
         shaded(p, ellipsePath(b, 12, 12), c, lw);
         shine(p, b + QPointF(-4, -4), 3.5, 3, 0.75);
@@ -137,8 +134,7 @@ void grapes(QPainter& p, double lw)
     leaf(p, QPointF(52, 18), QPointF(80, 12), 9, lw);
 }
 
-void carrot(QPainter& p, double lw)
-{
+void carrot(QPainter& p, double lw) {
     for (int i = -1; i <= 1; ++i)
         leaf(p, QPointF(64, 32), QPointF(72 + i * 14, 6 + std::abs(i) * 6), 6, lw, QColor(0x5a, 0xb8, 0x3e));
     QPainterPath c;
@@ -154,4 +150,4 @@ void carrot(QPainter& p, double lw)
     p.drawLine(QPointF(56, 34), QPointF(62, 40));
 }
 
-} // namespace mc::prop
+}  // namespace mc::prop

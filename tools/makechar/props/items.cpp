@@ -3,13 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The treats and toys by name, and the memory cards that show them.
-#include "props.h"
-
-#include "creature.h"
-#include "props/kit.h"
-
 #include <QHash>
 #include <functional>
+
+#include "creature.h"
+#include "props.h"
+#include "props/kit.h"
 
 using namespace mc;
 using namespace mc::prop;
@@ -17,8 +16,7 @@ using namespace mc::prop;
 namespace {
 
 using ItemFn = std::function<void(QPainter&, double, const Look&)>;
-const QHash<QString, ItemFn>& items()
-{
+const QHash<QString, ItemFn>& items() {
     static const QHash<QString, ItemFn> table = {
         {"strawberry", [](QPainter& p, double lw, const Look&) { strawberry(p, lw); }},
         {"cherries", [](QPainter& p, double lw, const Look&) { cherries(p, lw); }},
@@ -46,22 +44,21 @@ const QHash<QString, ItemFn>& items()
     return table;
 }
 
-} // namespace
+}  // namespace
 
-bool knownItem(const QString& name) { return items().contains(name); }
+bool knownItem(const QString& name) {
+    return items().contains(name);
+}
 
-QImage drawItem(const QString& name, const Look& look, int side, int scale)
-{
+QImage drawItem(const QString& name, const Look& look, int side, int scale) {
     auto it = items().find(name);
-    if (it == items().end())
-        return {};
+    if (it == items().end()) return {};
     Box b(side, scale);
     (*it)(b.p, b.lw, look);
     return b.done();
 }
 
-QImage drawMemoryCard(const Look& look, int index, int side, int scale)
-{
+QImage drawMemoryCard(const Look& look, int index, int side, int scale) {
     Box b(side, scale);
     QPainter& p = b.p;
     const bool odd = index == 4;

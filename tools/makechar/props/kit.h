@@ -20,16 +20,14 @@ struct Box {
     QImage img;
     QPainter p;
     double lw;
-    Box(int side, int scale) : img(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied)
-    {
+    Box(int side, int scale) : img(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied) {
         img.fill(Qt::transparent);
         p.begin(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(side * scale / 100.0, side * scale / 100.0);
         lw = (1.3 + side / 55.0) * 100.0 / side;
     }
-    QImage done()
-    {
+    QImage done() {
         p.end();
         return img;
     }
@@ -37,17 +35,20 @@ struct Box {
 
 inline const QColor kInk(0x3a, 0x24, 0x1c);
 
-inline QColor darker(const QColor& c, double t = 0.45) { return mix(c, QColor(0x2a, 0x14, 0x10), t); }
-inline QColor lighter(const QColor& c, double t = 0.45) { return mix(c, Qt::white, t); }
+inline QColor darker(const QColor& c, double t = 0.45) {
+    return mix(c, QColor(0x2a, 0x14, 0x10), t);
+}
+inline QColor lighter(const QColor& c, double t = 0.45) {
+    return mix(c, Qt::white, t);
+}
 
-inline void shaded(QPainter& p, const QPainterPath& path, const QColor& base, double lw, const QColor& line = QColor())
-{
+inline void shaded(QPainter& p, const QPainterPath& path, const QColor& base, double lw,
+                   const QColor& line = QColor()) {
     fillOutlined(p, path, roundShade(path.boundingRect(), lighter(base, 0.45), base, darker(base, 0.3)),
                  line.isValid() ? line : darker(base, 0.65), lw);
 }
 
-inline QPainterPath leafPath(QPointF base, QPointF tip, double width)
-{
+inline QPainterPath leafPath(QPointF base, QPointF tip, double width) {
     const QPointF d = tip - base;
     const QPointF n(-d.y(), d.x());
     const double len = std::hypot(d.x(), d.y());
@@ -59,17 +60,18 @@ inline QPainterPath leafPath(QPointF base, QPointF tip, double width)
     return l;
 }
 
-inline void leaf(QPainter& p, QPointF base, QPointF tip, double width, double lw, QColor c = QColor(0x5c, 0xb8, 0x45))
-{
+inline void leaf(QPainter& p, QPointF base, QPointF tip, double width, double lw,
+                 QColor c = QColor(0x5c, 0xb8, 0x45)) {
     shaded(p, leafPath(base, tip, width), c, lw);
     p.setPen(outlinePen(darker(c, 0.4), lw * 0.5));
     p.drawLine(base, base + (tip - base) * 0.8);
 }
 
-inline void shine(QPainter& p, QPointF c, double rx, double ry, double a = 0.7) { gloss(p, c, rx, ry, a); }
+inline void shine(QPainter& p, QPointF c, double rx, double ry, double a = 0.7) {
+    gloss(p, c, rx, ry, a);
+}
 // A little smiling mouth in ink, from `from` to `to`, sagging towards `low`.
-inline void smile(QPainter& p, QPointF from, QPointF low, QPointF to, double width)
-{
+inline void smile(QPainter& p, QPointF from, QPointF low, QPointF to, double width) {
     p.setPen(outlinePen(kInk, width));
     p.setBrush(Qt::NoBrush);
     QPainterPath m;
@@ -101,4 +103,4 @@ void acorn(QPainter& p, double lw);
 void fish(QPainter& p, double lw);
 void bone(QPainter& p, double lw);
 
-} // namespace mc::prop
+}  // namespace mc::prop

@@ -7,8 +7,7 @@
 
 namespace mc::prop {
 
-void cupcake(QPainter& p, double lw)
-{
+void cupcake(QPainter& p, double lw) {
     QPainterPath w;
     w.moveTo(22, 56);
     w.lineTo(78, 56);
@@ -37,7 +36,8 @@ void cupcake(QPainter& p, double lw)
     p.drawPath(sw);
     const QColor sprinkle[] = {QColor(0xff, 0xe0, 0x4a), QColor(0x6a, 0xd0, 0xff), QColor(0x8a, 0xe0, 0x6a),
                                QColor(0xff, 0xff, 0xff)};
-    const QLineF bits[] = {{30, 46, 34, 43}, {44, 36, 48, 38}, {62, 34, 60, 38}, {72, 46, 76, 44}, {52, 48, 56, 46}};
+    const QLineF bits[] = {
+        {30, 46, 34, 43}, {44, 36, 48, 38}, {62, 34, 60, 38}, {72, 46, 76, 44}, {52, 48, 56, 46}};
     for (int i = 0; i < 5; ++i) {
         p.setPen(outlinePen(sprinkle[i % 4], lw * 1.1));
         p.drawLine(bits[i]);
@@ -46,8 +46,7 @@ void cupcake(QPainter& p, double lw)
     shine(p, QPointF(49, 15), 2.5, 2, 0.9);
 }
 
-void donut(QPainter& p, double lw)
-{
+void donut(QPainter& p, double lw) {
     QPainterPath ring;
     ring.addEllipse(QPointF(50, 54), 40, 34);
     QPainterPath hole;
@@ -68,10 +67,14 @@ void donut(QPainter& p, double lw)
     drips.closeSubpath();
     icingShape = icingShape.united(drips.intersected(ring.united(icingShape)));
     icingShape = icingShape.subtracted(hole);
-    fillOutlined(p, icingShape, roundShade(icingShape.boundingRect(), QColor(0xff, 0xc8, 0xe4), QColor(0xf4, 0x7e, 0xb8), QColor(0xd0, 0x50, 0x90)),
+    fillOutlined(p, icingShape,
+                 roundShade(icingShape.boundingRect(), QColor(0xff, 0xc8, 0xe4), QColor(0xf4, 0x7e, 0xb8),
+                            QColor(0xd0, 0x50, 0x90)),
                  QColor(0xa0, 0x30, 0x6a), lw * 0.8);
-    const QColor sprinkle[] = {QColor(0xff, 0xf0, 0x5a), QColor(0x6a, 0xd0, 0xff), QColor(0xff, 0xff, 0xff), QColor(0x7a, 0xe0, 0x6a)};
-    const QLineF bits[] = {{28, 40, 32, 37}, {44, 30, 49, 31}, {64, 34, 68, 37}, {74, 50, 76, 54}, {24, 56, 28, 58}, {58, 68, 62, 66}, {40, 66, 44, 68}};
+    const QColor sprinkle[] = {QColor(0xff, 0xf0, 0x5a), QColor(0x6a, 0xd0, 0xff), QColor(0xff, 0xff, 0xff),
+                               QColor(0x7a, 0xe0, 0x6a)};
+    const QLineF bits[] = {{28, 40, 32, 37}, {44, 30, 49, 31}, {64, 34, 68, 37}, {74, 50, 76, 54},
+                           {24, 56, 28, 58}, {58, 68, 62, 66}, {40, 66, 44, 68}};
     for (int i = 0; i < 7; ++i) {
         p.setPen(outlinePen(sprinkle[i % 4], lw * 1.1));
         p.drawLine(bits[i]);
@@ -81,8 +84,7 @@ void donut(QPainter& p, double lw)
     p.drawPath(hole);
 }
 
-void cheese(QPainter& p, double lw)
-{
+void cheese(QPainter& p, double lw) {
     QPainterPath w;
     w.moveTo(8, 76);
     w.lineTo(92, 76);
@@ -108,8 +110,7 @@ void cheese(QPainter& p, double lw)
     p.drawLine(QPointF(8, 76), QPointF(92, 40));
 }
 
-void cookie(QPainter& p, double lw)
-{
+void cookie(QPainter& p, double lw) {
     QPainterPath c;
     for (int i = 0; i <= 36; ++i) {
         const double a = rad(i * 10.0);
@@ -136,8 +137,7 @@ void cookie(QPainter& p, double lw)
     shine(p, QPointF(34, 30), 9, 5, 0.45);
 }
 
-void icecream(QPainter& p, double lw)
-{
+void icecream(QPainter& p, double lw) {
     QPainterPath cone;
     cone.moveTo(26, 50);
     cone.lineTo(74, 50);
@@ -158,4 +158,4 @@ void icecream(QPainter& p, double lw)
     shine(p, QPointF(42, 22), 6, 4, 0.7);
 }
 
-} // namespace mc::prop
+}  // namespace mc::prop

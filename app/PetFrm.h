@@ -126,6 +126,17 @@ public:
     void setNewPetWanted(bool wanted) {
         File.setTag(wanted ? QStringLiteral("True") : QStringLiteral("False"));
     }
+    // The way the egg or a row plays through its pictures, in the tag of its first picture
+    // (Egg(0), Move1(X)): "Down" forward, "Up" back, empty while it does not play.
+    enum class Way { Still, Forward, Back };
+    static Way wayOf(const Image& first) {
+        if (first.tag() == QStringLiteral("Down")) return Way::Forward;
+        return first.tag() == QStringLiteral("Up") ? Way::Back : Way::Still;
+    }
+    static void setWay(Image& first, Way way) {
+        static const QString texts[] = {QString(), QStringLiteral("Down"), QStringLiteral("Up")};
+        first.setTag(texts[static_cast<int>(way)]);
+    }
 
     // ---- app/PetFrm.cpp: the window, its buttons and the small steps the other files share ----
     void Form_Load() override;

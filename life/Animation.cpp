@@ -13,8 +13,6 @@
 namespace nb {
 
 namespace {
-const QString kDown = QStringLiteral("Down");
-const QString kUp = QStringLiteral("Up");
 constexpr int kRows[8] = {0, 1, 2, 3, 4, 6, 7, 8};
 constexpr int kTurningPause[6] = {250, 250, 500, 500, 1000, 1000};
 }  // namespace
@@ -47,7 +45,7 @@ void PetFrm::IdlePause() {
         w = a + static_cast<long long>(random.rnd() * static_cast<double>(b - a + 1));
     }
     Timer3.setInterval(static_cast<int>(std::min(w, kLongestPause)));
-    Move1(X).setTag(QString());
+    setWay(Move1(X), Way::Still);
 }
 
 void PetFrm::Timer3_Timer() {
@@ -57,7 +55,7 @@ void PetFrm::Timer3_Timer() {
     if (P == Standard.picture()) {
         if (age() < 1) {
             Pet.setPicture(Egg(0).picture());
-            Egg(0).setTag(kDown);
+            setWay(Egg(0), Way::Forward);
         } else {
             // A pet aged before its egg ever showed (the age key at once) skipped the hatching,
             // which is what switches the care buttons on; nothing else leaves Sleep off here.
@@ -65,13 +63,13 @@ void PetFrm::Timer3_Timer() {
             ChooseRow();
             Pet.setPicture(Move1(X).picture());
             Timer3.setInterval(X > 5 ? 75 : 50);
-            Move1(X).setTag(kDown);
+            setWay(Move1(X), Way::Forward);
         }
         return;
     }
 
     // B: the egg tilting forward.
-    if (Egg(0).tag() == kDown) {
+    if (wayOf(Egg(0)) == Way::Forward) {
         if (P == Egg(0).picture() && age() > 0) {
             Pet.setPicture(Standard.picture());
             SetCareButtons(true);
@@ -91,13 +89,13 @@ void PetFrm::Timer3_Timer() {
         if (P == Egg(3).picture()) {
             Pet.setPicture(Egg(4).picture());
             Timer3.setInterval(500);
-            Egg(0).setTag(kUp);
+            setWay(Egg(0), Way::Back);
             return;
         }
     }
 
     // C: the egg tilting back.
-    if (Egg(0).tag() == kUp) {
+    if (wayOf(Egg(0)) == Way::Back) {
         if (P == Egg(4).picture()) {
             Pet.setPicture(Egg(3).picture());
             Timer3.setInterval(50);
@@ -112,7 +110,7 @@ void PetFrm::Timer3_Timer() {
         if (P == Egg(1).picture()) {
             Pet.setPicture(Egg(0).picture());
             Timer3.setInterval(500);
-            Egg(0).setTag(kDown);
+            setWay(Egg(0), Way::Forward);
             return;
         }
     }
@@ -120,7 +118,7 @@ void PetFrm::Timer3_Timer() {
     if (!Move1.has(X)) return;
 
     // D: a row playing forward.
-    if (Move1(X).tag() == kDown) {
+    if (wayOf(Move1(X)) == Way::Forward) {
         if (P == Move1(X).picture()) {
             Pet.setPicture(Move2(X).picture());
             Timer3.setInterval(50);
@@ -131,7 +129,7 @@ void PetFrm::Timer3_Timer() {
         } else if (X < 6 && P == Move4(X).picture()) {
             Pet.setPicture(Move5(X).picture());
             Timer3.setInterval(kTurningPause[X]);
-            Move1(X).setTag(kUp);
+            setWay(Move1(X), Way::Back);
         } else if (P == Move4(X).picture()) {
             Pet.setPicture(Move5(X).picture());
         } else if (Move6.has(X)) {
@@ -147,7 +145,7 @@ void PetFrm::Timer3_Timer() {
     }
 
     // E: a row playing back.
-    if (Move1(X).tag() == kUp) {
+    if (wayOf(Move1(X)) == Way::Back) {
         if (P == Move5(X).picture()) {
             Pet.setPicture(Move4(X).picture());
             Timer3.setInterval(50);
@@ -159,7 +157,7 @@ void PetFrm::Timer3_Timer() {
             Pet.setPicture(Move1(X).picture());
         } else if (P == Move1(X).picture()) {
             if (X == 5) {
-                Move1(5).setTag(kDown);
+                setWay(Move1(5), Way::Forward);
                 Timer3.setInterval(1000);
             } else {
                 IdlePause();

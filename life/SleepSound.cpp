@@ -32,7 +32,7 @@ void PetFrm::Sleep_Click() {
         Sleep.setPicture(waken.picture());
         setAsleep(true);
         Pet.setPicture(Move1(5).picture());
-        Move1(5).setTag(QStringLiteral("Down"));
+        setWay(Move1(5), Way::Forward);
         X = 5;
         Timer3.setInterval(50);
         Timer3.setEnabled(false);
@@ -45,7 +45,7 @@ void PetFrm::Sleep_Click() {
         Sleep.setPicture(sleepn.picture());
         setAsleep(false);
         Pet.setPicture(Standard.picture());
-        Move1(5).setTag(QString());
+        setWay(Move1(5), Way::Still);
         Food.setEnabled(true);
         Happy.setEnabled(true);
         Health.setEnabled(true);

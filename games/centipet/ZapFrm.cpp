@@ -158,10 +158,10 @@ void ZapFrm::Timer1_Timer() {
     }
 
     for (int i = 0; i <= 2; ++i)
-        if (Monster(i).tag() == QStringLiteral("Right") && !exploding(i))
+        if (headsRight(i) && !exploding(i))
             Monster(i).setLeft(static_cast<int>(std::lround(Monster(i).left() + speedOf(i))));
     for (int i = 0; i <= 2; ++i)
-        if (Monster(i).tag() == QStringLiteral("Left") && !exploding(i))
+        if (headsLeft(i) && !exploding(i))
             Monster(i).setLeft(static_cast<int>(std::lround(Monster(i).left() - speedOf(i))));
 
     Random& random = services().random;

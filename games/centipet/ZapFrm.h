@@ -11,7 +11,10 @@ namespace nb {
 class ZapFrm : public GameForm {
 public:
     explicit ZapFrm(Program& app);
+    // A monster's tag: the way it moves along its row, "Right" or "Left".
     ControlArray<Image> Monster;
+    bool headsRight(int i) const { return Monster(i).tag() == QStringLiteral("Right"); }
+    bool headsLeft(int i) const { return Monster(i).tag() == QStringLiteral("Left"); }
     Image Pet{this};
     Image Bullet{this}, MBullet{this};
     Image Boom, PetBoom;

@@ -62,8 +62,8 @@ void FlyFrm::SetUp() {
 }
 
 void FlyFrm::Dragon_MouseUp(int button, int, int) {
-    if (button == 1) Dragon.setTag(QStringLiteral("Left"));
-    if (button == 2) Dragon.setTag(QStringLiteral("Right"));
+    if (button == 1) setStepping(Step::Left);
+    if (button == 2) setStepping(Step::Right);
     PlaySound(app.petFrm().SoundFly.caption());
 }
 
@@ -89,11 +89,10 @@ void FlyFrm::Timer1_Timer() {
     for (int k = 0; k < 5; ++k)
         if (Block(cycle[k]).top() == kHandOver) Block(cycle[(k + 1) % 5]).setTop(kStarted);
 
-    const QString& dir = Dragon.tag();
-    if (dir == QStringLiteral("Left") && Dragon.left() > 0) Dragon.setLeft(Dragon.left() - kStep);
-    if (dir == QStringLiteral("Right") && Dragon.left() < kRightmostMove)
-        Dragon.setLeft(Dragon.left() + kStep);
-    if (Dragon.left() % kColumn == 0 && !Dragon.tag().isEmpty()) Dragon.setTag(QString());
+    const Step step = stepping();
+    if (step == Step::Left && Dragon.left() > 0) Dragon.setLeft(Dragon.left() - kStep);
+    if (step == Step::Right && Dragon.left() < kRightmostMove) Dragon.setLeft(Dragon.left() + kStep);
+    if (Dragon.left() % kColumn == 0 && stepping() != Step::None) setStepping(Step::None);
 
     for (int i = 1; i <= 5; ++i) {
         const Image& block = Block(i);
@@ -111,7 +110,7 @@ void FlyFrm::Timer1_Timer() {
 void FlyFrm::resetField() {
     for (int i = 1; i <= 5; ++i) Block(i).setTop(kParked);
     Dragon.setLeft(kStartColumn);
-    Dragon.setTag(QString());
+    setStepping(Step::None);
 }
 
 long long FlyFrm::reward() const {

@@ -19,6 +19,17 @@ public:
     // Timer1's tag: the ticks the pet has lasted in this game, which make its score.
     int ticksLasted() const { return ival(Timer1.tag()); }
     void setTicksLasted(long long ticks) { Timer1.setTag(str(ticks)); }
+    // Dragon's tag: "Left" or "Right" while the pet steps to the next column that way, empty
+    // while it stands in one.
+    enum class Step { None, Left, Right };
+    Step stepping() const {
+        if (Dragon.tag() == QStringLiteral("Left")) return Step::Left;
+        return Dragon.tag() == QStringLiteral("Right") ? Step::Right : Step::None;
+    }
+    void setStepping(Step step) {
+        static const QString texts[] = {QString(), QStringLiteral("Left"), QStringLiteral("Right")};
+        Dragon.setTag(texts[static_cast<int>(step)]);
+    }
     int First = 1, Second = 5, Third = 2, Fourth = 4, Fifth = 3;
 
     void Dragon_MouseUp(int button, int x, int y);

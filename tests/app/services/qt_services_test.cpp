@@ -182,7 +182,7 @@ TEST(QtServices, ShellTellsLaterWhenTheOpenerFindsNoViewer) {
         EXPECT_TRUE(lines[1].startsWith("file:///"));
         EXPECT_EQ(failures, 0);
 
-        QFile(go).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
         // Gone from the process table: ended, and its end collected.
         const QString process = QStringLiteral("/proc/") + QString::fromLatin1(lines[0]);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(process); }, 10000));

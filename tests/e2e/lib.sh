@@ -164,7 +164,8 @@ shown() { other_windows | grep -q "^$1 "; }
 # GAME, up to 25 times; every other game is ended with its close button. The button's other
 # games, and any added later, need no mention: a title card is whatever window comes up, its
 # game whatever comes up once it has gone. Sets win, win_size, win_x, win_y to the game's
-# window; a draw is one line of output.
+# window; a draw is one line of output. The script defines away, which moves the mouse off the
+# buttons while a title card is up.
 play_until() {
   local attempt card card_size
   for attempt in $(seq 25); do

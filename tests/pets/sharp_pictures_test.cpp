@@ -40,6 +40,18 @@ QImage twinOf(QSize size) {
     return twin;
 }
 
+// What a sharp screen shows of a 10 x 6 picture loaded beside a 20 x 12 twin: the twin where it
+// was taken, else the plain picture, scaled.
+void expectShownOnSharpScreen(const Picture& p, bool sharp) {
+    const QImage shown = onSharpScreen(p);
+    if (sharp) {
+        EXPECT_EQ(shown, twinOf({20, 12}));
+    } else {
+        EXPECT_EQ(shown.pixelColor(0, 0), kPlain);
+        EXPECT_EQ(shown.pixelColor(19, 11), kPlain);
+    }
+}
+
 void writePlain(const QString& path, QSize size) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(kPlain);
@@ -92,13 +104,7 @@ TEST(SharpPictures, TwinIsUsedOnlyOnSharpScreensAndOnlyAtTwiceTheSize) {
         ASSERT_TRUE(loadCharacterPicture(path, c.ratio, &p));
         EXPECT_EQ(p.widthPx(), one.width());
         EXPECT_EQ(p.heightPx(), one.height());
-        const QImage shown = onSharpScreen(p);
-        if (c.sharp) {
-            EXPECT_EQ(shown, twinOf({20, 12}));
-        } else {
-            EXPECT_EQ(shown.pixelColor(0, 0), kPlain);
-            EXPECT_EQ(shown.pixelColor(19, 11), kPlain);
-        }
+        expectShownOnSharpScreen(p, c.sharp);
     }
     // Without the picture itself a twin is no use: the loading fails as it always did.
     ASSERT_TRUE(twinOf({20, 12}).save(dir.path() + QStringLiteral("/alone@2x.png")));
@@ -140,13 +146,7 @@ TEST(SharpPictures, TwinOverTheBudgetLeavesThePictureItself) {
         if (!c.loads) continue;
         EXPECT_EQ(budget.left(), c.left);
         EXPECT_EQ(QSize(p.widthPx(), p.heightPx()), QSize(10, 6));
-        const QImage shown = onSharpScreen(p);
-        if (c.sharp) {
-            EXPECT_EQ(shown, twinOf({20, 12}));
-        } else {
-            EXPECT_EQ(shown.pixelColor(0, 0), kPlain);
-            EXPECT_EQ(shown.pixelColor(19, 11), kPlain);
-        }
+        expectShownOnSharpScreen(p, c.sharp);
     }
 }
 

@@ -94,6 +94,12 @@ public:
                      [](const Call& c) { return c.method == QLatin1String("Notify"); });
         return out;
     }
+    // Each call as "method id", in order.
+    QStringList methodsAndIds() const {
+        QStringList all;
+        for (const Call& c : calls) all << QStringLiteral("%1 %2").arg(c.method).arg(c.id);
+        return all;
+    }
 
 public slots:
     QStringList GetCapabilities() {
@@ -259,9 +265,7 @@ void setUpApplication() {
 
     // In order: what the server offers, the second, the second closed, the third, and the fourth
     // with nothing to close, the third having gone by itself. Each is new: none replaces one.
-    QStringList seen;
-    for (const RecordingServer::Call& c : s.server.calls)
-        seen << QStringLiteral("%1 %2").arg(c.method).arg(c.id);
+    const QStringList seen = s.server.methodsAndIds();
     const QStringList expected = {QStringLiteral("GetCapabilities 0"), QStringLiteral("Notify 0"),
                                   QStringLiteral("CloseNotification 41"), QStringLiteral("Notify 0"),
                                   QStringLiteral("Notify 0")};
@@ -343,9 +347,7 @@ void setUpApplication() {
     notifier.notify(QStringLiteral("after"), QString(), Urgency::Critical);
     check(waitForNotifies(s.server, 3), QStringLiteral("the notification after a failure never came"));
     // The first went as the refused one came; after it, nothing of ours was left to close.
-    QStringList seen;
-    for (const RecordingServer::Call& c : s.server.calls)
-        seen << QStringLiteral("%1 %2").arg(c.method).arg(c.id);
+    const QStringList seen = s.server.methodsAndIds();
     const QStringList expected = {QStringLiteral("GetCapabilities 0"), QStringLiteral("Notify 0"),
                                   QStringLiteral("CloseNotification 41"), QStringLiteral("Notify 0"),
                                   QStringLiteral("Notify 0")};
